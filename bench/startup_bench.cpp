@@ -1,0 +1,11 @@
+#include <benchmark/benchmark.h>
+
+#include "game/zones.h"
+
+static void BM_ZoneTableLookup(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int w = 0; w < kWorldCount; ++w)
+            for (int z = 0; z < kZonesPerWorld; ++z) benchmark::DoNotOptimize(&zoneAt(w, z));
+    }
+}
+BENCHMARK(BM_ZoneTableLookup);

@@ -1,0 +1,3 @@
+#include "app/app.h"
+
+int runGame(int, char**) { return 0; }

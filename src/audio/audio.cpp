@@ -1,0 +1,4 @@
+#include "audio/audio.h"
+
+void playEffect(GameState&, const std::string&) {}
+void updateMusic(GameState&) {}

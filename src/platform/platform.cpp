@@ -1,0 +1,92 @@
+#include "platform/platform.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+
+namespace fs = std::filesystem;
+
+void enterProgramFolder() {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0) return;
+    buffer[n] = '\0';
+    std::error_code ec;
+    fs::current_path(fs::path(buffer).parent_path(), ec);
+}
+
+namespace {
+std::string dataBase() {
+    if (const char* app = std::getenv("APPDATA"); app && *app) return app;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share";
+    return ".";
+}
+}  // namespace
+
+std::string appDataDir() {
+    std::string dir = dataBase() + "/Zelkland/";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
+}
+
+std::string fontPath() { return "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"; }
+
+void openExternal(const std::string& target) {
+    // Double fork so the opener is never left as a zombie and never waited for.
+    pid_t child = fork();
+    if (child < 0) return;
+    if (child == 0) {
+        pid_t grandchild = fork();
+        if (grandchild == 0) {
+            int devnull = open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                dup2(devnull, 0);
+                dup2(devnull, 1);
+                dup2(devnull, 2);
+            }
+            const char* argv[] = {"xdg-open", target.c_str(), nullptr};
+            execvp("xdg-open", const_cast<char**>(argv));
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& contents) {
+    std::string temp = path + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (fsync(fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool readFileLimited(const std::string& path, std::string& out, size_t maxBytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.clear();
+    char buffer[4096];
+    while (out.size() < maxBytes && in) {
+        in.read(buffer, std::streamsize(std::min(sizeof(buffer), maxBytes - out.size())));
+        out.append(buffer, size_t(in.gcount()));
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+// The few things the game needs from the operating system.
+
+// Makes the folder of the running program the current directory, so that
+// relative paths (wings/, music/, mods/) are found beside the program.
+// Leaves the current directory unchanged when the program's path is unknown.
+void enterProgramFolder();
+
+// Folder for all player files, ending in '/': $APPDATA/Zelkland/, else
+// $XDG_DATA_HOME/Zelkland/, else ~/.local/share/Zelkland/. Created (with its
+// parents) on every call; a failure to create it is ignored.
+std::string appDataDir();
+
+// The game's font file.
+std::string fontPath();
+
+// Opens a web address or a folder with the desktop's default program,
+// without a shell and without waiting.
+void openExternal(const std::string& target);
+
+// Writes a whole file through a temporary file in the same folder and a
+// rename, so a crash or a full disk never leaves a half-written file.
+// Returns false (and leaves any old file as it was) when writing fails.
+bool writeFileAtomic(const std::string& path, const std::string& contents);
+
+// Reads at most maxBytes of a file; false when it cannot be opened.
+bool readFileLimited(const std::string& path, std::string& out, size_t maxBytes = 1 << 20);

@@ -1,0 +1,3 @@
+#include "script/events.h"
+
+void raiseScriptEvent(GameState&, const std::string&) {}
