@@ -4,6 +4,16 @@
 
 #include "game/course.h"
 
+// Transformation state. The forms code runs it; movement reads it (charging
+// holds the player still, a form scales jumps and running).
+struct FormState {
+    float energy = 100.f;
+    bool charging = false;
+    float chargeTime = 0.f;
+    bool active = false;
+    bool divine = false;
+};
+
 // The round being played: which one, the live copy of its course, and the
 // per-round counters. Filled by startRound.
 struct RoundState {
@@ -27,4 +37,5 @@ struct RoundState {
     float arenaLeft = 0.f;
     float arenaCameraX = 0.f;
     bool arenaLocked = false;
+    FormState form;
 };
