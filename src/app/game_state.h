@@ -17,6 +17,7 @@
 #include "game/player.h"
 #include "game/round.h"
 #include "game/true_zelk.h"
+#include "script/script_state.h"
 
 // Progress of the game being played: what a save slot stores besides the
 // round and position.
@@ -99,6 +100,7 @@ struct GameState {
 
     AudioState audio;
     AchievementState achievements;
+    ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;

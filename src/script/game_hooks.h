@@ -1,0 +1,29 @@
+#pragma once
+#include <span>
+#include <string>
+
+#include "script/runtime.h"
+
+struct GameState;
+
+// The game variables and commands that scripts reach, over the live game
+// state: hearts, gems and air of the round, the player's circle and
+// velocity, and the movement settings.
+
+constexpr int kScriptMaxHearts = 3;
+constexpr float kScriptMaxAir = 30.f;
+
+// Hooks whose callbacks read and write `gs`; they hold a reference, so
+// they must not outlive it.
+zelk::ScriptHooks makeGameHooks(GameState& gs);
+
+bool getGameVariable(const GameState& gs, const std::string& name, float& value);
+// Applies the write with the variable's clamp; NaN writes are ignored.
+bool setGameVariable(GameState& gs, const std::string& name, float value);
+void runGameCommand(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args,
+                    const std::string& text);
+
+// The horizontal velocity a script sees and sets: the part of the player's
+// sideways speed that carries from frame to frame (the dash speed).
+float playerHorizontalVelocity(const GameState& gs);
+void setPlayerHorizontalVelocity(GameState& gs, float vx);

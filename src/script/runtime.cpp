@@ -1,0 +1,190 @@
+#include "script/runtime.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelk {
+
+namespace {
+
+const Expr* argAt(const Stmt& stmt, std::size_t i) {
+    return i < stmt.args.size() ? stmt.args[i].get() : nullptr;
+}
+
+float binary(Op op, float x, float y) {
+    switch (op) {
+        case Op::Add: return x + y;
+        case Op::Subtract: return x - y;
+        case Op::Multiply: return x * y;
+        case Op::Divide: return y == 0.f ? 0.f : x / y;
+        case Op::Remainder: return y == 0.f ? 0.f : std::fmod(x, y);
+        case Op::Less: return x < y ? 1.f : 0.f;
+        case Op::Greater: return x > y ? 1.f : 0.f;
+        case Op::LessEqual: return x <= y ? 1.f : 0.f;
+        case Op::GreaterEqual: return x >= y ? 1.f : 0.f;
+        case Op::Equal: return std::fabs(x - y) < 0.0001f ? 1.f : 0.f;
+        case Op::NotEqual: return std::fabs(x - y) >= 0.0001f ? 1.f : 0.f;
+        case Op::And: return x == 0.f ? 0.f : (y != 0.f ? 1.f : 0.f);
+        case Op::Or: return x != 0.f ? 1.f : (y != 0.f ? 1.f : 0.f);
+        default: return 0.f;
+    }
+}
+
+float randomBetween(float low, float high) {
+    int r = std::rand() % 10001;
+    return low + static_cast<float>(r) * (high - low) / 10000.f;
+}
+
+void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
+    float value = evaluate(script, argAt(stmt, 0), hooks);
+    if (stmt.kind == StmtKind::Add) value += lookupVariable(script, stmt.name, hooks);
+    if (hooks.setVariable && hooks.setVariable(stmt.name, value)) return;
+    auto it = script.variables.find(stmt.name);
+    if (it != script.variables.end())
+        it->second = value;
+    else
+        script.variables.emplace(stmt.name, value);
+}
+
+void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
+    int passes = truncateClamped(evaluate(script, argAt(stmt, 0), hooks), 0, kRepeatCap);
+    for (int i = 0; i < passes; ++i) {
+        // Past the budget nothing more can run in this firing.
+        if (script.stopped || script.steps > kStepBudget) return;
+        runBlock(script, stmt.body, hooks);
+    }
+}
+
+void runCommand(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
+    std::array<float, 3> values{};
+    std::size_t count = 0;
+    // The parser never gives a step more than three arguments; any extra
+    // ones are still evaluated, in order, but not passed on.
+    for (const auto& arg : stmt.args) {
+        float v = evaluate(script, arg.get(), hooks);
+        if (count < values.size()) values[count++] = v;
+    }
+    if (!hooks.runCommand) return;
+    std::string text;
+    if (stmt.kind == StmtKind::Say) text = interpolate(script, stmt.text, hooks);
+    hooks.runCommand(stmt, std::span<const float>(values.data(), count), text);
+}
+
+}  // namespace
+
+int truncateClamped(float value, int lo, int hi) {
+    if (!(value > static_cast<float>(lo))) return lo;  // also NaN
+    if (value >= static_cast<float>(hi)) return hi;
+    int t = static_cast<int>(value);
+    return t < lo ? lo : (t > hi ? hi : t);
+}
+
+float evaluate(Script& script, const Expr* e, const ScriptHooks& hooks) {
+    if (!e) return 0.f;
+    switch (e->kind) {
+        case ExprKind::Number: return e->number;
+        case ExprKind::Name: return lookupVariable(script, e->text, hooks);
+        case ExprKind::Binary: {
+            float x = evaluate(script, e->left.get(), hooks);
+            float y = evaluate(script, e->right.get(), hooks);
+            return binary(e->op, x, y);
+        }
+        case ExprKind::Unary: {
+            float x = evaluate(script, e->left.get(), hooks);
+            if (e->op == Op::Not) return x == 0.f ? 1.f : 0.f;
+            return -x;
+        }
+        case ExprKind::Random: {
+            float low = evaluate(script, e->left.get(), hooks);
+            float high = evaluate(script, e->right.get(), hooks);
+            return randomBetween(low, high);
+        }
+    }
+    return 0.f;
+}
+
+float lookupVariable(Script& script, const std::string& name, const ScriptHooks& hooks) {
+    float value = 0.f;
+    if (hooks.getVariable && hooks.getVariable(name, value)) return value;
+    auto it = script.variables.find(name);
+    return it == script.variables.end() ? 0.f : it->second;
+}
+
+std::string formatNumber(float value) {
+    char buffer[64];
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e9f)
+        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
+    else
+        std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    return buffer;
+}
+
+std::string interpolate(Script& script, const std::string& text, const ScriptHooks& hooks) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t open = text.find('{', i);
+        if (open == std::string::npos) break;
+        std::size_t close = text.find('}', open + 1);
+        if (close == std::string::npos) break;  // the rest, "{" included, is copied
+        out.append(text, i, open - i);
+        std::string name = text.substr(open + 1, close - open - 1);
+        out += formatNumber(lookupVariable(script, name, hooks));
+        i = close + 1;
+    }
+    out.append(text, i, std::string::npos);
+    return out;
+}
+
+void runBlock(Script& script, const std::vector<Stmt>& block, const ScriptHooks& hooks) {
+    for (const Stmt& stmt : block) {
+        if (script.stopped) return;
+        if (++script.steps > kStepBudget) return;
+        switch (stmt.kind) {
+            case StmtKind::Stop: script.stopped = true; return;
+            case StmtKind::If: {
+                float condition = evaluate(script, argAt(stmt, 0), hooks);
+                runBlock(script, condition == 0.f ? stmt.elseBody : stmt.body, hooks);
+                break;
+            }
+            case StmtKind::Repeat: runRepeat(script, stmt, hooks); break;
+            case StmtKind::Set:
+            case StmtKind::Add: runSetOrAdd(script, stmt, hooks); break;
+            default: runCommand(script, stmt, hooks); break;
+        }
+    }
+}
+
+void runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks) {
+    script.steps = 0;
+    script.stopped = false;
+    runBlock(script, handler.body, hooks);
+}
+
+void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::string& event,
+               const ScriptHooks& hooks) {
+    EventKind kind = eventKindFromName(event);
+    if (kind == EventKind::Unknown) return;
+    for (const auto& script : scripts) {
+        if (!script || !script->error.empty()) continue;
+        for (const EventHandler& handler : script->handlers)
+            if (handler.kind == kind) runHandler(*script, handler, hooks);
+    }
+}
+
+void tickEvery(Script& script, float dt, const ScriptHooks& hooks) {
+    if (!script.error.empty()) return;
+    for (EventHandler& handler : script.handlers) {
+        if (handler.kind != EventKind::Every) continue;
+        handler.timer += dt;
+        if (handler.timer >= handler.interval) {
+            handler.timer = 0.f;
+            runHandler(script, handler, hooks);
+        }
+    }
+}
+
+}  // namespace zelk

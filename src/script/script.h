@@ -1,0 +1,95 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The mod script language: a parsed script, its handlers, statements and
+// expression trees. Lexer in lexer.h, parser in parser.h, runtime in runtime.h.
+namespace zelk {
+
+// Limits that keep a hostile or broken mod from hurting the game.
+constexpr std::size_t kMaxSourceBytes = 1 << 20;  // longer sources are refused
+constexpr int kMaxNesting = 200;       // brackets, prefixes and indented blocks
+constexpr int kMaxExprHeight = 1000;   // height of one expression tree
+constexpr int kStepBudget = 5000;      // statements started per handler run
+constexpr int kRepeatCap = 100;        // passes of one repeat
+
+enum class TokenKind : int { Number = 0, Word = 1, Text = 2, Symbol = 3 };
+
+struct Token {
+    TokenKind kind = TokenKind::Word;
+    std::string text;
+    float number = 0.f;
+};
+
+struct ScriptLine {
+    int line = 0;
+    int indent = 0;
+    std::vector<Token> tokens;
+};
+
+enum class ExprKind : int { Number = 0, Name = 1, Binary = 2, Unary = 3, Random = 4 };
+
+// The operator of a Binary or Unary node, beside its text, so that
+// evaluation never compares strings.
+enum class Op : int {
+    None, Or, And, LessEqual, GreaterEqual, Equal, NotEqual, Less, Greater,
+    Add, Subtract, Multiply, Divide, Remainder, Negate, Not
+};
+
+struct Expr {
+    ExprKind kind = ExprKind::Number;
+    float number = 0.f;
+    std::string text;
+    Op op = Op::None;
+    int height = 1;  // levels of this tree, counting this node
+    std::shared_ptr<Expr> left, right;
+};
+using ExprPtr = std::shared_ptr<Expr>;
+
+// The step a statement performs, beside its stored word.
+enum class StmtKind : int {
+    Set, Add, Say, Heal, Hurt, Boost, Spawn, Color, Sound, If, Repeat, Stop, Die
+};
+
+struct Stmt {
+    std::string word;
+    StmtKind kind = StmtKind::Stop;
+    std::string name;
+    std::string text;
+    std::vector<ExprPtr> args;
+    std::vector<Stmt> body;
+    std::vector<Stmt> elseBody;
+    int line = 0;
+};
+
+enum class EventKind : int { Start, Jump, Gem, Hurt, Stomp, BossHit, Finish, Every, Unknown };
+
+// "start" -> Start ... "every" -> Every; any other name -> Unknown.
+EventKind eventKindFromName(const std::string& name);
+
+struct EventHandler {
+    std::string event;
+    EventKind kind = EventKind::Unknown;
+    float interval = 0.f;
+    float timer = 0.f;
+    std::vector<Stmt> body;
+};
+
+struct Script {
+    std::string error;  // first error, "line N: ..."; empty when good
+    std::vector<EventHandler> handlers;
+    std::map<std::string, float, std::less<>> variables;
+    int steps = 0;
+    bool stopped = false;
+
+    // Parser cursor, used while parsing one line.
+    const std::vector<Token>* cursorTokens = nullptr;
+    std::size_t cursorIndex = 0;
+    int cursorLine = 0;
+    int cursorDepth = 0;  // brackets and prefixes open on this line
+};
+
+}  // namespace zelk
