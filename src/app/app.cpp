@@ -1,3 +1,84 @@
 #include "app/app.h"
 
-int runGame(int, char**) { return 0; }
+#include <SFML/System/Err.hpp>
+#include <iostream>
+
+#include "app/game_state.h"
+#include "app/loop.h"
+#include "app/saved_files.h"
+#include "app/startup.h"
+#include "app/window.h"
+#include "game/wings.h"
+#include "platform/platform.h"
+#include "platform/signals.h"
+
+namespace {
+
+void applySettings(GameState& gs, const Settings& s) {
+    gs.fullscreen = s.fullscreen;
+    gs.showFps = s.showFps;
+    gs.debugMode = s.debugMode;
+    gs.musicVolume = s.musicVolume;
+    gs.soundVolume = s.soundVolume;
+}
+
+void pumpEvents(GameState& gs) {
+    std::vector<sf::Event> events;
+    sf::Event event;
+    while (gs.window->pollEvent(event)) events.push_back(event);
+    for (const sf::Event& e : events) {
+        sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);
+        if (e.type == sf::Event::MouseButtonPressed) pixel = {e.mouseButton.x, e.mouseButton.y};
+        sf::View menuView(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+        menuView.setViewport(gs.view.getViewport());
+        sf::Vector2f menuPoint = gs.window->mapPixelToCoords(pixel, menuView);
+        sf::Vector2f coursePoint = gs.window->mapPixelToCoords(pixel, gs.view);
+        handleEvent(gs, e, menuPoint, coursePoint);
+    }
+}
+
+void readHeldKeys(GameState& gs) {
+    bool focus = gs.window && gs.window->hasFocus();
+    for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
+        gs.input.held[size_t(k)] = focus && sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
+}
+
+}  // namespace
+
+int runGame(int argc, char** argv) {
+    enterProgramFolder();
+    GameState gs;
+    for (int i = 1; i < argc; ++i) gs.pendingDroppedFiles.push_back(argv[i]);
+    Settings settings = loadSettings();
+    installCloseSignals();
+
+    createGameWindow(gs, false);
+    std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
+    bool fontOk = gs.font.loadFromFile(fontPath());
+    sf::err().rdbuf(libraryErr);
+    if (!fontOk) {
+        std::cerr << "Failed to load font from " << fontPath()
+                  << ". Place a .ttf next to the project and update this path.\n";
+        gs.window->close();
+        return 1;
+    }
+    gs.fontLoaded = true;
+    applySettings(gs, settings);
+    if (gs.fullscreen) createGameWindow(gs, true);
+    gs.animationClock.restart();
+
+    loadWingPictures(gs);
+    buildGameData(gs, true);
+
+    gs.frameClock.restart();
+    while (gs.window->isOpen()) {
+        pumpEvents(gs);
+        if (closeSignalReceived() && gs.window->isOpen()) closeGame(gs);
+        readHeldKeys(gs);
+        updateFrame(gs, gs.frameClock.restart().asSeconds());
+        if (!gs.window->isOpen()) break;
+        drawFrame(gs, *gs.window);
+        gs.window->display();
+    }
+    return 0;
+}

@@ -33,7 +33,7 @@ Settings parseSettings(const std::string& text);
 std::string formatSettings(const Settings& s);
 SaveSlot parseSlot(const std::string& text);
 std::string formatSlot(const SaveSlot& s);
-void repairSlot(SaveSlot& s, bool hasHighestAct);
+void repairSlot(SaveSlot& s);
 
 std::string sanitizePlayerName(const std::string& name);
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Zelkland set-up for Debian 12.
+#   ./setup.sh play   install what is missing, build (Release) and start the game
+#   ./setup.sh test   install what is missing, build and run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libarchive-dev fonts-liberation
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+case "${1:-}" in
+    play)
+        install_missing
+        build build/release -DZELK_TESTS=OFF -DZELK_BENCH=OFF
+        exec ./build/release/zelkland "${@:2}"
+        ;;
+    test)
+        install_missing
+        build build/test
+        export ALSOFT_DRIVERS=null
+        # The end-to-end tests open real windows: give them a virtual display.
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 play|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,45 @@
+#include "app/button.h"
+
+namespace {
+void centreLabel(Button& b) {
+    sf::FloatRect bounds = b.label.getLocalBounds();
+    b.label.setOrigin(bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f);
+    sf::Vector2f pos = b.shape.getPosition();
+    sf::Vector2f size = b.shape.getSize();
+    b.label.setPosition(pos.x + size.x / 2.f, pos.y + size.y / 2.f);
+}
+}  // namespace
+
+Button makeButton(const sf::Font& font, const std::string& label, float x, float y, float width,
+                  float height) {
+    Button b;
+    b.shape.setSize({width, height});
+    b.shape.setPosition(x, y);
+    b.shape.setFillColor(sf::Color(55, 55, 85));
+    b.shape.setOutlineThickness(2.f);
+    b.shape.setOutlineColor(sf::Color(140, 140, 200));
+    b.label.setFont(font);
+    b.label.setCharacterSize(24);
+    b.label.setFillColor(sf::Color::White);
+    b.label.setString(label);
+    centreLabel(b);
+    return b;
+}
+
+void setButtonLabel(Button& button, const std::string& label) {
+    if (button.label.getString() == label) return;
+    button.label.setString(label);
+    centreLabel(button);
+}
+
+bool buttonHit(const Button& button, sf::Vector2f p) {
+    sf::Vector2f pos = button.shape.getPosition();
+    sf::Vector2f size = button.shape.getSize();
+    return p.x >= pos.x - 2.f && p.x < pos.x + size.x + 2.f && p.y >= pos.y - 2.f &&
+           p.y < pos.y + size.y + 2.f;
+}
+
+void drawButton(const Button& button, sf::RenderTarget& target) {
+    target.draw(button.shape);
+    target.draw(button.label);
+}

@@ -1,0 +1,98 @@
+#include "app/inbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/game_state.h"
+#include "app/screen_hooks.h"
+#include "app/status.h"
+#include "audio/audio.h"
+#include "game/true_zelk.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr size_t kMaxInboxFile = 256 * 1024;
+
+void readModsInbox(GameState& gs) {
+    std::string dir = appDataDir();
+    std::string inbox = dir + "mods_installed.txt";
+    std::string moved = dir + "mods_installed.reading";
+    // Moving first means a writer adding to the file right now starts a new one.
+    if (std::rename(inbox.c_str(), moved.c_str()) != 0) return;
+    std::string text;
+    if (readFileLimited(moved, text, kMaxInboxFile)) {
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) gs.pendingModFiles.push_back(line);
+        }
+    }
+    std::remove(moved.c_str());
+}
+
+bool screenKeepsInviteForLater(const GameState& gs) {
+    return gs.screen == Screen::Playing || gs.screen == Screen::DoomsdayZone ||
+           gs.screen == Screen::SpecialStage || gs.screen == Screen::HiddenTemple ||
+           lobbyActive(gs);
+}
+
+void readInviteInbox(GameState& gs) {
+    std::string path = appDataDir() + "invite.txt";
+    std::string text;
+    if (!readFileLimited(path, text, 4096)) return;
+    if (std::remove(path.c_str()) != 0) return;
+    std::string code = text.substr(0, text.find('\n'));
+    if (!code.empty() && code.back() == '\r') code.pop_back();
+    gs.inviteField = code;
+    if (screenKeepsInviteForLater(gs)) {
+        showStatus(gs, "Invite received!", "Join it from Multiplayer");
+        return;
+    }
+    gs.screen = Screen::Multiplayer;
+    joinInviteFromField(gs);
+}
+
+}  // namespace
+
+void pollInboxFiles(GameState& gs) {
+    gs.inboxTimer += gs.dt;
+    if (gs.inboxTimer < 0.5f) return;
+    gs.inboxTimer = 0.f;
+    readModsInbox(gs);
+    readInviteInbox(gs);
+}
+
+void handlePendingFiles(GameState& gs) {
+    auto& dropped = gs.pendingDroppedFiles;
+    auto trigger = std::find_if(dropped.begin(), dropped.end(), isTrueZelkTrigger);
+    if (trigger != dropped.end()) {
+        dropped.erase(std::remove_if(dropped.begin(), dropped.end(), isTrueZelkTrigger),
+                      dropped.end());
+        enterTrueZelk(gs);
+    }
+    if (dropped.empty() && gs.pendingModFiles.empty()) return;
+    std::vector<std::string> files = dropped;
+    files.insert(files.end(), gs.pendingModFiles.begin(), gs.pendingModFiles.end());
+    dropped.clear();
+    gs.pendingModFiles.clear();
+    int installed = 0;
+    std::string lastName;
+    for (const std::string& file : files) {
+        std::string name;
+        if (installModFile(gs, file, name)) {
+            ++installed;
+            lastName = name;
+        }
+    }
+    rescanMods(gs);
+    if (installed > 0) {
+        showStatus(gs, "Mod installed and turned on!", lastName);
+        playEffect(gs, "stone");
+    } else {
+        showStatus(gs, "That isn't a mod file", "Mods are .txt, .zelkmod or .zip files");
+        playEffect(gs, "hurt");
+    }
+}

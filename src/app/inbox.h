@@ -1,0 +1,9 @@
+#pragma once
+
+struct GameState;
+
+// The two hand-over files in the app-data folder, looked at twice a second.
+void pollInboxFiles(GameState& gs);
+
+// Dropped, command-line and announced files: the hidden conversation or mod installation.
+void handlePendingFiles(GameState& gs);

@@ -1,0 +1,199 @@
+#include "app/saved_files.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <locale>
+#include <random>
+#include <sstream>
+
+#include "app/game_state.h"
+#include "game/zones.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Player files are tiny; anything much larger is not ours.
+constexpr size_t kMaxPlayerFile = 4096;
+
+std::istringstream classicReader(const std::string& text) {
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    return in;
+}
+
+std::ostringstream classicWriter() {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    return out;
+}
+
+std::string readPlayerFile(const std::string& name) {
+    std::string text;
+    if (!readFileLimited(appDataDir() + name, text, kMaxPlayerFile)) return {};
+    return text;
+}
+
+std::string trimBlanks(const std::string& s) {
+    const char* blanks = " \t\r\n";
+    size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return {};
+    size_t last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+int stoneBits(int mask) { return std::popcount(unsigned(mask) & 127u); }
+
+}  // namespace
+
+Settings parseSettings(const std::string& text) {
+    // A value that fails to read leaves its default, and so does every value after it.
+    Settings s;
+    auto in = classicReader(text);
+    bool flag = false;
+    int volume = 0;
+    if (!(in >> flag)) return s;
+    s.fullscreen = flag;
+    if (!(in >> flag)) return s;
+    s.showFps = flag;
+    if (!(in >> flag)) return s;
+    s.debugMode = flag;
+    if (!(in >> volume)) return s;
+    s.musicVolume = std::clamp(volume, 0, 100);
+    if (!(in >> volume)) return s;
+    s.soundVolume = std::clamp(volume, 0, 100);
+    return s;
+}
+
+std::string formatSettings(const Settings& s) {
+    auto out = classicWriter();
+    out << int(s.fullscreen) << ' ' << int(s.showFps) << ' ' << int(s.debugMode) << ' '
+        << s.musicVolume << ' ' << s.soundVolume;
+    return out.str();
+}
+
+Settings loadSettings() { return parseSettings(readPlayerFile("settings.txt")); }
+
+void saveSettings(const Settings& s) {
+    writeFileAtomic(appDataDir() + "settings.txt", formatSettings(s));
+}
+
+Settings currentSettings(const GameState& gs) {
+    return {gs.fullscreen, gs.showFps, gs.debugMode, gs.musicVolume, gs.soundVolume};
+}
+
+void saveSettings(const GameState& gs) { saveSettings(currentSettings(gs)); }
+
+std::string sanitizePlayerName(const std::string& name) {
+    std::string kept;
+    for (char c : name) {
+        if (kept.size() >= 14) break;
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 && u <= 126) kept += c;
+    }
+    kept = trimBlanks(kept);
+    return kept.empty() ? "Player" : kept;
+}
+
+std::string loadPlayerName() {
+    std::string text = readPlayerFile("player_name.txt");
+    std::string first = trimBlanks(text.substr(0, text.find('\n')));
+    if (!first.empty()) return sanitizePlayerName(first);
+    std::random_device device;
+    std::uniform_int_distribution<int> suffix(100, 999);
+    return "Player" + std::to_string(suffix(device));
+}
+
+void savePlayerName(const std::string& name) {
+    writeFileAtomic(appDataDir() + "player_name.txt", name);
+}
+
+void repairSlot(SaveSlot& s) {
+    if (s.world == 2) {
+        s.world = 0;
+        s.character = 4;
+    } else if (s.world < 0 || s.world > 1) {
+        s.world = 0;
+    }
+    if (s.character < 0 || s.character > characterCount(s.world) - 1) s.character = 0;
+    if (s.round < 1 || s.round > 3) s.round = 1;
+    if (s.stoneCount < 0 || s.stoneCount > 7) s.stoneCount = 0;
+    if (s.zone < 0 || s.zone > 4) s.zone = 0;
+    if (s.templeOpened != 1) s.templeOpened = 0;
+    if (s.divineMask < 0 || s.divineMask > 127) s.divineMask = 0;
+    s.highestAct = std::clamp(std::max(s.highestAct, actIndex(s.zone, s.round)), 0, 14);
+    if (s.stonesMask > 127) s.stonesMask = (1 << s.stoneCount) - 1;
+}
+
+SaveSlot parseSlot(const std::string& text) {
+    SaveSlot s;
+    auto in = classicReader(text);
+    // Each value is read in turn; the first that fails leaves it and the rest at their defaults.
+    bool ok = bool(in >> s.playerX) && bool(in >> s.playerY);
+    int* ints[] = {&s.world,      &s.character,    &s.round,      &s.stoneCount,
+                   &s.stonesMask, &s.zone,         &s.templeOpened, &s.divineMask};
+    for (int* field : ints) {
+        if (!ok) break;
+        int value = 0;
+        ok = bool(in >> value);
+        if (ok) *field = value;
+    }
+    int highest = 0;
+    if (ok && in >> highest) s.highestAct = highest;
+    repairSlot(s);
+    return s;
+}
+
+std::string formatSlot(const SaveSlot& s) {
+    auto out = classicWriter();
+    out << s.playerX << ' ' << s.playerY << ' ' << s.world << ' ' << s.character << ' ' << s.round
+        << ' ' << s.stoneCount << ' ' << s.stonesMask << ' ' << s.zone << ' ' << s.templeOpened
+        << ' ' << s.divineMask << ' ' << s.highestAct;
+    return out.str();
+}
+
+std::string slotPath(int index) { return appDataDir() + "save" + std::to_string(index + 1) + ".txt"; }
+
+bool slotExists(int index) {
+    FILE* f = std::fopen(slotPath(index).c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+SaveSlot loadSlot(int index) {
+    std::string text;
+    readFileLimited(slotPath(index), text, kMaxPlayerFile);
+    return parseSlot(text);
+}
+
+void writeSlot(int index, const SaveSlot& s) {
+    if (index < 0 || index >= kSlotCount) return;
+    writeFileAtomic(slotPath(index), formatSlot(s));
+}
+
+void clearSlot(int index) {
+    if (index < 0 || index >= kSlotCount) return;
+    std::remove(slotPath(index).c_str());
+}
+
+void saveProgress(GameState& gs) {
+    if (gs.makerTestActive) return;
+    gs.progress.highestAct =
+        std::max(gs.progress.highestAct, actIndex(gs.round.zone, gs.round.round));
+    if (gs.currentSlot < 0 || gs.noSaveMode) return;
+    SaveSlot s;
+    sf::Vector2f pos = gs.player.body.getPosition();
+    s.playerX = pos.x;
+    s.playerY = pos.y;
+    s.world = gs.progress.world;
+    s.character = gs.progress.character;
+    s.round = gs.round.round;
+    s.stoneCount = stoneBits(gs.progress.stonesMask);
+    s.stonesMask = gs.progress.stonesMask;
+    s.zone = gs.round.zone;
+    s.templeOpened = gs.progress.templeOpened;
+    s.divineMask = gs.progress.divineMask;
+    s.highestAct = gs.progress.highestAct;
+    writeSlot(gs.currentSlot, s);
+}

@@ -1,0 +1,78 @@
+#include "app/screen_hooks.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include "achievements/achievements_screen.h"
+#include "app/game_state.h"
+#include "app/message_card.h"
+#include "app/title_scene.h"
+#include "game/draw_round.h"
+#include "game/movement.h"
+#include "game/true_zelk.h"
+
+void updateCurrentScreen(GameState& gs) {
+    updatePlayerTimers(gs, gs.dt);
+    switch (gs.screen) {
+        case Screen::Playing:
+            updatePlayerMovement(gs, gs.dt);
+            break;
+        case Screen::DebugFly:
+            updateDebugFlight(gs, gs.dt);
+            break;
+        default:
+            break;
+    }
+}
+
+void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
+    switch (gs.screen) {
+        case Screen::Title:
+        case Screen::Mods:
+        case Screen::Multiplayer:
+            drawTitleScene(gs, target);
+            break;
+        case Screen::Playing:
+        case Screen::DebugFly:
+            drawRound(target, gs);
+            break;
+        case Screen::Achievements:
+            drawAchievementsScreen(gs, target);
+            break;
+        case Screen::MessageCard:
+            drawMessageCard(gs, target);
+            break;
+        case Screen::TrueZelk:
+            drawTrueZelk(gs, target);
+            break;
+        default:
+            break;
+    }
+}
+
+void handleMenuClick(GameState&, sf::Vector2f) {}
+bool handlePauseClick(GameState&, sf::Vector2f) { return true; }
+void handleDebugClick(GameState&, sf::Vector2f, bool) {}
+void moveDebugSelection(GameState&, int) {}
+void steerSpecialStage(GameState&, int) {}
+void confirmTempleWarning(GameState&) {}
+void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
+bool multiplayerFieldFocused(const GameState&) { return false; }
+void handleTextInput(GameState&, unsigned) {}
+void handleFieldKey(GameState&, int, bool) {}
+
+void tickMultiplayer(GameState&, float) {}
+bool lobbyActive(const GameState&) { return false; }
+bool lobbyJoined(const GameState&) { return false; }
+void joinInviteFromField(GameState&) {}
+
+bool installModFile(GameState&, const std::string&, std::string&) { return false; }
+void rescanMods(GameState&) {}
+int enabledModCount(const GameState&) { return 0; }
+
+void startDoomsdayZone(GameState&) {}
+void endForms(GameState&) {}
+void enterDebugFly(GameState& gs) { gs.screen = Screen::DebugFly; }
+void leaveDebugFly(GameState& gs) {
+    gs.screen = Screen::Playing;
+    leaveDebugFlight(gs);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <string>
+
+struct GameState;
+
+// The places where the shell reaches the rest of the game: per-screen
+// updates and drawings, and the calls the loop makes into subsystems.
+
+void updateCurrentScreen(GameState& gs);             // loop step 8
+void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target);
+
+void handleMenuClick(GameState& gs, sf::Vector2f menuPoint);
+bool handlePauseClick(GameState& gs, sf::Vector2f menuPoint);
+void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left);
+void moveDebugSelection(GameState& gs, int step);
+void steerSpecialStage(GameState& gs, int key);
+void confirmTempleWarning(GameState& gs);
+void leaveMultiplayerScreen(GameState& gs);           // Esc on Multiplayer
+bool multiplayerFieldFocused(const GameState& gs);
+void handleTextInput(GameState& gs, unsigned codepoint);
+void handleFieldKey(GameState& gs, int key, bool ctrl);
+
+void tickMultiplayer(GameState& gs, float dt);       // loop step 7
+bool lobbyActive(const GameState& gs);               // hosting, joining or joined
+bool lobbyJoined(const GameState& gs);
+void joinInviteFromField(GameState& gs);
+
+// Installs one dropped or announced mod file; true and the mod's name when it worked.
+bool installModFile(GameState& gs, const std::string& path, std::string& modName);
+void rescanMods(GameState& gs);
+int enabledModCount(const GameState& gs);
+
+void startDoomsdayZone(GameState& gs);
+void endForms(GameState& gs);
+void enterDebugFly(GameState& gs);
+void leaveDebugFly(GameState& gs);

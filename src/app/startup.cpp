@@ -1,0 +1,19 @@
+#include "app/startup.h"
+
+#include "achievements/achievements.h"
+#include "app/game_state.h"
+#include "app/saved_files.h"
+#include "app/screen_hooks.h"
+#include "game/zones.h"
+
+void buildGameData(GameState& gs, bool /*withAudioDevice*/) {
+    gs.screen = Screen::Title;
+    gs.currentSlot = -1;
+    gs.noSaveMode = false;
+    gs.progress.world = 0;
+    gs.progress.character = 0;
+    gs.playerName = loadPlayerName();
+    rescanMods(gs);
+    (void)zoneAt(0, 0);  // builds the zone table
+    loadAchievements(gs);
+}

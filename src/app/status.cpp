@@ -1,0 +1,55 @@
+#include "app/status.h"
+
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <algorithm>
+
+#include "app/game_state.h"
+
+void showStatus(GameState& gs, const std::string& title, const std::string& message) {
+    gs.status.title = title;
+    gs.status.message = message;
+    gs.toastTimer = kStatusSeconds;
+}
+
+float statusRaise(float t) { return std::min(std::min(kStatusSeconds - t, t) / 0.3f, 1.f); }
+
+void drawStatus(const GameState& gs, sf::RenderTarget& target) {
+    float t = gs.toastTimer;
+    if (t <= 0.f || !gs.fontLoaded) return;
+    float s = statusRaise(t);
+    sf::Vector2f panel(180.f, 600.f - 70.f * s);
+
+    sf::RectangleShape box({440.f, 58.f});
+    box.setPosition(panel);
+    box.setFillColor(sf::Color(30, 30, 60, 235));
+    box.setOutlineThickness(2.f);
+    box.setOutlineColor(sf::Color(255, 220, 90));
+    target.draw(box);
+
+    sf::CircleShape badge(13.f, 5);
+    badge.setOrigin(13.f, 13.f);
+    badge.setPosition(panel + sf::Vector2f(30.f, 29.f));
+    badge.setFillColor(sf::Color(255, 220, 60));
+    target.draw(badge);
+
+    sf::Text title(sf::String::fromUtf8(gs.status.title.begin(), gs.status.title.end()), gs.font, 15);
+    title.setFillColor(sf::Color(255, 220, 120));
+    title.setPosition(panel + sf::Vector2f(55.f, 6.f));
+    target.draw(title);
+
+    sf::Text message(sf::String::fromUtf8(gs.status.message.begin(), gs.status.message.end()),
+                     gs.font, 20);
+    message.setFillColor(sf::Color::White);
+    message.setPosition(panel + sf::Vector2f(55.f, 26.f));
+    target.draw(message);
+}
+
+void drawFps(const GameState& gs, sf::RenderTarget& target) {
+    if (!gs.showFps || !gs.fontLoaded) return;
+    sf::Text text(gs.fpsText, gs.font, 18);
+    text.setFillColor(sf::Color(255, 255, 0));
+    text.setPosition(10.f, 0.f);
+    target.draw(text);
+}

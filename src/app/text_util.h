@@ -1,0 +1,11 @@
+#pragma once
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <string>
+
+// Breaks text into lines no wider than maxWidth pixels at the given size.
+std::string wrapText(const sf::Font& font, const std::string& text, unsigned size, float maxWidth);
+
+// A text whose origin is the centre of its own bounds.
+sf::Text centredText(const sf::Font& font, const std::string& text, unsigned size, sf::Vector2f at,
+                     sf::Color colour);

@@ -1,0 +1,58 @@
+# Helpers for the end-to-end tests: a private APPDATA, a display, the
+# game's window, screenshots. Every test stops what it started.
+set -euo pipefail
+
+ZELKLAND=$1
+ZELKTOOL=$2
+export ALSOFT_DRIVERS=null
+WORK=$(mktemp -d)
+export APPDATA=$WORK/appdata
+mkdir -p "$APPDATA"
+GAME_PID=""
+XVFB_PID=""
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill -KILL "$GAME_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+ensure_display() {
+    if [ -z "${DISPLAY:-}" ]; then
+        local n=$(( 200 + RANDOM % 300 ))
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        sleep 1
+    fi
+}
+
+start_game() {  # start_game [args...]
+    ensure_display
+    "$ZELKLAND" "$@" >"$WORK/game.out" 2>"$WORK/game.err" &
+    GAME_PID=$!
+}
+
+# Waits until the game's window is mapped; prints its X id.
+wait_window() {
+    for _ in $(seq 1 100); do
+        local id
+        id=$(xwininfo -root -tree 2>/dev/null | awk '/"Zelkland"/ {print $1; exit}')
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited early: $(cat "$WORK/game.err")"
+        sleep 0.1
+    done
+    fail "no window appeared"
+}
+
+# Stops the game like a logout and checks it exits cleanly.
+stop_game() {
+    kill -TERM "$GAME_PID"
+    local rc=0
+    wait "$GAME_PID" || rc=$?
+    GAME_PID=""
+    [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
+}
