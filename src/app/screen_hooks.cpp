@@ -6,15 +6,15 @@
 #include "app/game_state.h"
 #include "app/message_card.h"
 #include "app/title_scene.h"
-#include "game/draw_round.h"
 #include "game/movement.h"
+#include "game/round_flow.h"
 #include "game/true_zelk.h"
 
 void updateCurrentScreen(GameState& gs) {
     updatePlayerTimers(gs, gs.dt);
     switch (gs.screen) {
         case Screen::Playing:
-            updatePlayerMovement(gs, gs.dt);
+            updatePlayFrame(gs);
             break;
         case Screen::DebugFly:
             updateDebugFlight(gs, gs.dt);
@@ -33,7 +33,7 @@ void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
             break;
         case Screen::Playing:
         case Screen::DebugFly:
-            drawRound(target, gs);
+            drawPlayScreen(gs, target);
             break;
         case Screen::Achievements:
             drawAchievementsScreen(gs, target);

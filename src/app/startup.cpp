@@ -4,6 +4,9 @@
 #include "app/game_state.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
+#include "game/course_table.h"
+#include "game/movement.h"
+#include "game/round_flow.h"
 #include "game/zones.h"
 
 void buildGameData(GameState& gs, bool /*withAudioDevice*/) {
@@ -16,4 +19,7 @@ void buildGameData(GameState& gs, bool /*withAudioDevice*/) {
     rescanMods(gs);
     (void)zoneAt(0, 0);  // builds the zone table
     loadAchievements(gs);
+    gs.courses = buildAllCourses();
+    startRound(gs, 0, 1);  // the round behind the title screen
+    placePlayer(gs.player, gs.round.startPosition);
 }
