@@ -1,0 +1,217 @@
+// zelktool view WORLD ZONE ROUND [--x X] [--png OUT.png] [--character N]
+// Opens a window on a built-in course to look at it and play it with the
+// keyboard (A/D run, W or Space jump, F flap, B free flight, R restart,
+// Esc quit), or renders one frame at a chosen x to a PNG and exits.
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Window/Event.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "game/draw_round.h"
+#include "game/movement.h"
+#include "game/round_loader.h"
+#include "game/wings.h"
+#include "game/zones.h"
+#include "platform/platform.h"
+#include "tools/commands.h"
+
+#if __has_include("game/course_table.h")
+#include "game/course_table.h"
+#define ZELK_HAVE_COURSE_TABLE 1
+#endif
+
+namespace {
+
+struct ViewArgs {
+    int world = 0, zone = 0, round = 1, character = 0;
+    std::optional<float> x;
+    std::string png;
+};
+
+bool parseInt(const std::string& s, int lo, int hi, int& out) {
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || v < lo || v > hi) return false;
+    out = int(v);
+    return true;
+}
+
+bool parseFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && *end == '\0' && out == out;
+}
+
+bool parseArgs(const std::vector<std::string>& a, ViewArgs& v) {
+    if (a.size() < 3) return false;
+    if (!parseInt(a[0], 0, kWorldCount - 1, v.world) || !parseInt(a[1], 0, kZonesPerWorld - 1, v.zone) ||
+        !parseInt(a[2], 1, kRoundsPerZone, v.round))
+        return false;
+    for (size_t i = 3; i < a.size(); i += 2) {
+        if (i + 1 >= a.size()) return false;
+        const std::string& key = a[i];
+        const std::string& val = a[i + 1];
+        float x = 0.f;
+        if (key == "--x" && parseFloat(val, x))
+            v.x = x;
+        else if (key == "--png" && !val.empty())
+            v.png = val;
+        else if (key == "--character" && parseInt(val, 0, characterCount(v.world) - 1, v.character))
+            continue;
+        else
+            return false;
+    }
+    return true;
+}
+
+// A small course with one of everything, for when the built-in table is
+// not there.
+Course fallbackCourse(int world, int zone) {
+    Course c;
+    c.groundLine = {{0, 520},    {600, 520},  {700, 506}, {900, 506},  {1000, 520}, {1200, 520},
+                    {1201, 470}, {1400, 470}, {1500, 430}, {1620, 430}, {1700, 520}, {2000, 520},
+                    {2001, 900}, {2250, 900}, {2251, 520}, {2800, 520}, {2950, 470}, {3100, 520},
+                    {3400, 520}, {3401, 900}, {3700, 900}, {3701, 520}, {4600, 520}};
+    c.platforms = {makePlatform(1750, 400, 100, 20), makePlatform(1900, 320, 100, 20),
+                   makePlatform(2050, 250, 110, 20), makePlatform(2200, 180, 120, 20)};
+    c.movingClouds = {makeMovingCloud({3550, 470}, {90, 0}, 3.5f, 110)};
+    c.springs = {{2600, 520}};
+    c.dashPanels = {{800, 506, 1}};
+    c.goal = {4480, 472};
+    c.hasPortal = true;
+    c.portalPosition = {2260, 140};
+    c.portalReturn = {2260, 153};
+    if (zoneAt(world, zone).style == StyleWater) c.waterLevel = 200.f;
+    return c;
+}
+
+Course courseFor(const ViewArgs& v) {
+#ifdef ZELK_HAVE_COURSE_TABLE
+    static const auto courses = buildAllCourses();
+    return courseAt(courses, v.world, v.zone, v.round);
+#else
+    return fallbackCourse(v.world, v.zone);
+#endif
+}
+
+void setUp(GameState& gs, const ViewArgs& v) {
+    gs.progress.world = v.world;
+    gs.progress.character = v.character;
+    applyPhysicsProduct(gs, PhysicsFactors{});
+    loadCourseIntoRound(gs, courseFor(v), v.world, v.zone, v.round);
+    gs.screen = Screen::Playing;
+}
+
+int renderPng(GameState& gs, const ViewArgs& v) {
+    float x = v.x.value_or(gs.round.startPosition.x);
+    float ground = groundHeightAt(gs.round.course.groundLine, x);
+    float r = gs.player.body.getRadius();
+    placePlayer(gs.player, {x, ground < 600.f ? ground - r : 300.f});
+    gs.player.lastSafePosition = gs.player.body.getPosition();
+    updatePlayerMovement(gs, 1.f / 60.f);
+    sf::RenderTexture tex;
+    if (!tex.create(800, 600)) {
+        std::cerr << "zelktool view: cannot create a picture (is a display available?)\n";
+        return 1;
+    }
+    tex.clear(sf::Color(20, 20, 30));
+    drawRound(tex, gs);
+    tex.display();
+    if (!tex.getTexture().copyToImage().saveToFile(v.png)) {
+        std::cerr << "zelktool view: cannot write " << v.png << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+void readHeldKeys(GameState& gs, bool focused) {
+    const sf::Keyboard::Key keys[] = {sf::Keyboard::A,    sf::Keyboard::D,    sf::Keyboard::W,
+                                      sf::Keyboard::S,    sf::Keyboard::Space, sf::Keyboard::Left,
+                                      sf::Keyboard::Right, sf::Keyboard::Up,  sf::Keyboard::Down};
+    for (auto k : keys) setKeyHeld(gs, k, focused && sf::Keyboard::isKeyPressed(k));
+}
+
+// Stand-in for the round's hurt: only the blinking shows it here.
+void blinkOnFall(GameState& gs) { gs.round.invulnerableTime = 1.5f; }
+
+void handleKey(GameState& gs, const ViewArgs& v, sf::Keyboard::Key key, sf::RenderWindow& w) {
+    if (key == sf::Keyboard::Escape) w.close();
+    if (key == sf::Keyboard::F) flapWings(gs);
+    if (key == sf::Keyboard::R) setUp(gs, v);
+    if (key == sf::Keyboard::B) {
+        bool flying = gs.screen == Screen::DebugFly;
+        gs.screen = flying ? Screen::Playing : Screen::DebugFly;
+        if (flying) leaveDebugFlight(gs);
+    }
+}
+
+int playWindow(GameState& gs, const ViewArgs& v) {
+    sf::RenderWindow window(sf::VideoMode(800, 600), "Zelkland - " + zoneAt(v.world, v.zone).name);
+    window.setFramerateLimit(60);
+    loadWingPictures(gs);
+    sf::Font font;
+    bool haveFont = font.loadFromFile(fontPath());
+    sf::Clock clock;
+    bool focused = true;
+    while (window.isOpen()) {
+        sf::Event e;
+        while (window.pollEvent(e)) {
+            if (e.type == sf::Event::Closed) window.close();
+            if (e.type == sf::Event::LostFocus) focused = false;
+            if (e.type == sf::Event::GainedFocus) focused = true;
+            if (e.type == sf::Event::KeyPressed) handleKey(gs, v, e.key.code, window);
+        }
+        float dt = std::min(clock.restart().asSeconds(), 0.1f);
+        readHeldKeys(gs, focused);
+        movePlayerFrame(gs, dt);
+        updateDebugFlight(gs, dt);
+        checkFallOut(gs, &blinkOnFall);
+        if (gs.round.invulnerableTime > 0.f) gs.round.invulnerableTime -= dt;
+        updateCamera(gs);
+        window.clear(sf::Color(20, 20, 30));
+        drawRound(window, gs);
+        if (haveFont) {
+            char line[96];
+            sf::Vector2f p = gs.player.body.getPosition();
+            std::snprintf(line, sizeof line, "x %.0f  y %.0f  %s", p.x, p.y,
+                          gs.screen == Screen::DebugFly ? "(flying)" : "");
+            sf::Text text(line, font, 14);
+            text.setPosition(8.f, 6.f);
+            window.setView(window.getDefaultView());
+            window.draw(text);
+        }
+        window.display();
+    }
+    return 0;
+}
+
+int runView(const std::vector<std::string>& args) {
+    ViewArgs v;
+    if (!parseArgs(args, v)) {
+        std::cerr << "usage: zelktool view WORLD ZONE ROUND [--x X] [--png OUT.png] [--character N]\n"
+                     "  WORLD 0-1, ZONE 0-4, ROUND 1-3\n";
+        return 2;
+    }
+    // The picture goes where the caller asked, not beside the program.
+    if (!v.png.empty()) v.png = std::filesystem::absolute(v.png).string();
+    enterProgramFolder();
+    GameState gs;
+    setUp(gs, v);
+    if (!v.png.empty()) {
+        loadWingPictures(gs);
+        return renderPng(gs, v);
+    }
+    return playWindow(gs, v);
+}
+
+ToolRegistrar reg{{"view", "view WORLD ZONE ROUND [--x X] [--png OUT.png] [--character N]   look at or play a course",
+                   &runView}};
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "game/movement.h"
+#include "game/round_loader.h"
+
+// A round on a hand-made course, the play screen shown, stepped with
+// chosen keys and dt.
+class MovementTest : public ::testing::Test {
+protected:
+    GameState gs;
+
+    void SetUp() override {
+        applyPhysicsProduct(gs, PhysicsFactors{});
+        gs.screen = Screen::Playing;
+        load(flatCourse(3000.f));
+    }
+
+    static Course flatCourse(float length, float height = 520.f) {
+        Course c;
+        c.groundLine = {{0.f, height}, {length, height}};
+        return c;
+    }
+
+    void load(const Course& c, int round = 1) { loadCourseIntoRound(gs, c, 0, 0, round); }
+
+    void hold(std::initializer_list<sf::Keyboard::Key> keys) {
+        releaseAllKeys(gs);
+        for (auto k : keys) setKeyHeld(gs, k, true);
+    }
+
+    void frames(int n, float dt = 1.f / 60.f) {
+        for (int i = 0; i < n; ++i) movePlayerFrame(gs, dt);
+    }
+
+    // Puts the player standing on ground whose top is at `top`.
+    void standAt(float x, float top) {
+        placePlayer(gs.player, {x, top - gs.player.body.getRadius()});
+        gs.player.velocityY = 0.f;
+        gs.player.onGround = true;
+    }
+
+    sf::Vector2f at() const { return gs.player.body.getPosition(); }
+    float feet() const { return at().y + gs.player.body.getRadius(); }
+};
