@@ -11,11 +11,12 @@
 namespace {
 
 // One ordinary hit, as touching a hazard gives: nothing while the player
-// is invulnerable; otherwise a heart goes, the hurt effect plays, "hurt"
-// is raised while hearts remain, and the player is knocked upwards.
+// is invulnerable or in a form (or charging one); otherwise a heart goes,
+// the hurt effect plays, "hurt" is raised while hearts remain, and the
+// player is knocked upwards.
 void hitPlayer(GameState& gs) {
     RoundState& r = gs.round;
-    if (r.invulnerableTime > 0.f) return;
+    if (r.invulnerableTime > 0.f || r.form.active || r.form.charging) return;
     r.hearts -= 1;
     playEffect(gs, "hurt");
     if (r.hearts > 0) raiseScriptEvent(gs, "hurt");
@@ -50,6 +51,9 @@ void applyScriptDamage(GameState& gs) {
     if (s.deathRequested) {
         s.deathRequested = false;
         s.queuedDamage = 0;
+        gs.round.form.active = false;
+        gs.round.form.charging = false;
+        gs.round.form.chargeTime = 0.f;
         gs.player.body.setFillColor(characterColour(gs.progress.world, gs.progress.character));
         gs.player.body.setPointCount(
             static_cast<std::size_t>(characterPoints(gs.progress.world, gs.progress.character)));

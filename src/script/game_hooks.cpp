@@ -130,7 +130,7 @@ bool getGameVariable(const GameState& gs, const std::string& name, float& value)
         case GameVar::Round: value = static_cast<float>(gs.round.round); return true;
         case GameVar::OnGround: value = gs.player.onGround ? 1.f : 0.f; return true;
         case GameVar::Air: value = gs.round.air; return true;
-        case GameVar::Mysterious: value = 0.f; return true;  // forms come with the temple
+        case GameVar::Mysterious: value = gs.round.form.active ? 1.f : 0.f; return true;
         case GameVar::Gravity: value = gs.physics.gravity / kBaseGravity; return true;
         case GameVar::Speed: value = gs.physics.runSpeed / kBaseRunSpeed; return true;
         case GameVar::Jump: value = gs.physics.jumpVelocity / kBaseJump; return true;

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "app/game_state.h"
+#include "game/zones.h"
+#include "script/events.h"
+#include "script/game_hooks.h"
+#include "script/parser.h"
+#include "script/spawn.h"
+
+namespace {
+
+// A playing round on a small course: flat ground at 500 with a pit
+// between x 1000 and 1300, 3000 wide, the player standing at (400, 475).
+struct ScriptGame : ::testing::Test {
+    std::unique_ptr<GameState> gs = std::make_unique<GameState>();
+
+    void SetUp() override {
+        gs->screen = Screen::Playing;
+        gs->round.course.groundLine = {{0, 500}, {1000, 500}, {1000, 900}, {1300, 900},
+                                       {1300, 500}, {3000, 500}};
+        gs->round.courseLength = 3000.f;
+        gs->player.body.setRadius(25.f);
+        gs->player.body.setOrigin(25.f, 25.f);
+        gs->player.body.setPosition(400.f, 475.f);
+        gs->player.onGround = true;
+    }
+
+    std::shared_ptr<zelk::Script> addMod(const std::string& source) {
+        auto s = zelk::compileScript(source);
+        EXPECT_TRUE(s && s->error.empty()) << source;
+        gs->script.scripts.push_back(s);
+        return s;
+    }
+
+    std::shared_ptr<zelk::Script> lastRun;
+
+    // Runs the steps as the "start" handler of a mod that replaces the
+    // previous run's one.
+    std::shared_ptr<zelk::Script> run(const std::string& steps) {
+        auto& list = gs->script.scripts;
+        list.erase(std::remove(list.begin(), list.end(), lastRun), list.end());
+        std::string source = "on start:\n";
+        std::size_t from = 0;
+        while (from <= steps.size()) {
+            std::size_t to = steps.find('\n', from);
+            if (to == std::string::npos) to = steps.size();
+            source += "  " + steps.substr(from, to - from) + "\n";
+            from = to + 1;
+        }
+        lastRun = addMod(source);
+        raiseScriptEvent(*gs, "start");
+        return lastRun;
+    }
+
+    float read(const std::string& name) {
+        float v = -12345.f;
+        EXPECT_TRUE(getGameVariable(*gs, name, v)) << name;
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptGame, MovementFactorsAreMultiplesOfNormal) {
+    run("set speed 10\nset gravity 0.01\nset jump 2\nset size 1.5");
+    EXPECT_FLOAT_EQ(gs->physics.runSpeed, 4.f * 280.f);
+    EXPECT_FLOAT_EQ(read("speed"), 4.f);
+    EXPECT_FLOAT_EQ(gs->physics.gravity, 0.1f * 1200.f);
+    EXPECT_FLOAT_EQ(gs->physics.jumpVelocity, -1000.f);
+    EXPECT_FLOAT_EQ(read("jump"), 2.f);
+    EXPECT_FLOAT_EQ(gs->player.radius, 37.5f);
+    EXPECT_FLOAT_EQ(gs->player.body.getRadius(), 37.5f);
+    EXPECT_EQ(gs->player.body.getOrigin(), sf::Vector2f(37.5f, 37.5f));
+    EXPECT_EQ(gs->player.body.getPosition(), sf::Vector2f(400.f, 475.f));
+    run("set size 0");
+    EXPECT_FLOAT_EQ(read("size"), 0.4f);
+}
+
+TEST_F(ScriptGame, RoundCountersAreClamped) {
+    run("set hearts 0");
+    EXPECT_EQ(gs->round.hearts, 1);
+    run("set hearts 7.9");
+    EXPECT_EQ(gs->round.hearts, 3);
+    run("set gems 2.9");
+    EXPECT_EQ(gs->round.gems, 2);
+    run("set gems 0.5");
+    EXPECT_EQ(gs->round.gems, 0);
+    run("set gems -40");
+    EXPECT_EQ(gs->round.gems, 0);
+    run("set air 99\nset maxhearts 10\nset time 5\nset zone 4\nset mysterious 1");
+    EXPECT_FLOAT_EQ(gs->round.air, 30.f);
+    EXPECT_FLOAT_EQ(read("maxhearts"), 3.f);
+    EXPECT_FLOAT_EQ(read("zone"), 1.f);
+    EXPECT_FLOAT_EQ(read("round"), 1.f);
+    EXPECT_FLOAT_EQ(read("mysterious"), 0.f);
+    EXPECT_FLOAT_EQ(read("time"), 0.f);
+    EXPECT_EQ(gs->script.scripts.back()->variables.count("maxhearts"), 0u);
+}
+
+TEST_F(ScriptGame, PositionAndVelocityAreClamped) {
+    run("set x 5\nset y -1000");
+    EXPECT_EQ(gs->player.body.getPosition(), sf::Vector2f(20.f, -400.f));
+    run("set x 99999\nset y 9999");
+    EXPECT_EQ(gs->player.body.getPosition(), sf::Vector2f(2980.f, 650.f));
+    run("set vx 5000\nset vy -5000");
+    EXPECT_FLOAT_EQ(read("vx"), 1500.f);
+    EXPECT_FLOAT_EQ(gs->player.velocityY, -2000.f);
+    EXPECT_FALSE(gs->player.onGround);
+    EXPECT_FLOAT_EQ(read("onground"), 0.f);
+    gs->player.onGround = true;
+    run("boost 300 (-200)");
+    EXPECT_FLOAT_EQ(read("vx"), 300.f);
+    EXPECT_FLOAT_EQ(read("vy"), -200.f);
+    EXPECT_FALSE(gs->player.onGround);
+}
+
+TEST_F(ScriptGame, NotANumberNeverReachesThePlayer) {
+    gs->script.scripts.clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const char* name : {"x", "y", "vx", "vy", "gravity", "size", "hearts", "gems"})
+        EXPECT_TRUE(setGameVariable(*gs, name, nan));
+    EXPECT_EQ(gs->player.body.getPosition(), sf::Vector2f(400.f, 475.f));
+    EXPECT_FLOAT_EQ(gs->physics.gravity, 1200.f);
+    EXPECT_EQ(gs->round.hearts, 3);
+    // Ten thousand to the power 60 is infinite; infinity minus itself is NaN.
+    run("set big 1\nrepeat 60:\n  set big big * 10000\nset n big - big\nboost n n");
+    EXPECT_FLOAT_EQ(read("vx"), 0.f);
+    EXPECT_FLOAT_EQ(read("vy"), 0.f);
+    run("set big 1\nrepeat 60:\n  set big big * 10000\nboost big (0 - big)");
+    EXPECT_FLOAT_EQ(read("vx"), 1500.f);
+    EXPECT_FLOAT_EQ(read("vy"), -2000.f);
+}
+
+TEST_F(ScriptGame, SayShowsTheFirstEightyCharactersForTwoAndAHalfSeconds) {
+    run("say \"" + std::string(100, 'a') + "\"");
+    EXPECT_EQ(gs->round.messageText, std::string(80, 'a'));
+    EXPECT_FLOAT_EQ(gs->round.messageTime, 2.5f);
+    gs->round.gems = 12;
+    run("say \"Gems: {gems}\"");
+    EXPECT_EQ(gs->round.messageText, "Gems: 12");
+}
+
+TEST_F(ScriptGame, HealNeverPassesTheMaximum) {
+    gs->round.hearts = 1;
+    run("heal");
+    EXPECT_EQ(gs->round.hearts, 2);
+    gs->round.hearts = 1;
+    run("heal -4");
+    EXPECT_EQ(gs->round.hearts, 2);
+    run("heal 50");
+    EXPECT_EQ(gs->round.hearts, 3);
+}
+
+TEST_F(ScriptGame, HurtIsQueuedAndAppliedAsOneHitThenTheRest) {
+    addMod("on hurt:\n  add hurts 1");
+    auto s = run("hurt 2");
+    EXPECT_EQ(gs->round.hearts, 3);  // queued until the frame applies it
+    updateScripts(*gs, 1.f / 60.f);
+    EXPECT_EQ(gs->round.hearts, 1);
+    EXPECT_FALSE(gs->round.dead);
+    EXPECT_FLOAT_EQ(gs->round.invulnerableTime, 1.5f);
+    EXPECT_FLOAT_EQ(gs->player.velocityY, -350.f);
+    EXPECT_EQ(gs->script.scripts[0]->variables["hurts"], 1.f);
+    EXPECT_EQ(gs->script.queuedDamage, 0);
+}
+
+TEST_F(ScriptGame, HurtNinetyNineKillsUnlessProtected) {
+    run("hurt 99");
+    applyScriptDamage(*gs);
+    EXPECT_EQ(gs->round.hearts, 0);
+    EXPECT_TRUE(gs->round.dead);
+
+    gs->round = RoundState{};
+    gs->round.invulnerableTime = 0.5f;
+    run("hurt 99");
+    applyScriptDamage(*gs);
+    EXPECT_EQ(gs->round.hearts, 3);
+    EXPECT_FALSE(gs->round.dead);
+    EXPECT_EQ(gs->script.queuedDamage, 0);  // dropped, not kept for later
+
+    gs->round.invulnerableTime = 0.f;
+    gs->round.form.active = true;
+    run("hurt 99");
+    applyScriptDamage(*gs);
+    EXPECT_EQ(gs->round.hearts, 3);
+}
+
+TEST_F(ScriptGame, DieKillsEvenWhenProtected) {
+    gs->round.invulnerableTime = 1.f;
+    gs->round.form.active = true;
+    run("hurt 1\ndie");
+    applyScriptDamage(*gs);
+    EXPECT_EQ(gs->round.hearts, 0);
+    EXPECT_TRUE(gs->round.dead);
+    EXPECT_FALSE(gs->round.form.active);
+    EXPECT_EQ(gs->script.queuedDamage, 0);
+    EXPECT_FALSE(gs->script.deathRequested);
+}
+
+TEST_F(ScriptGame, SpringsNeedGroundAndStopAtTwenty) {
+    run("spawn spring");  // default 200 to the right: x 600, ground at 500
+    ASSERT_EQ(gs->round.course.springs.size(), 1u);
+    EXPECT_EQ(gs->round.course.springs[0], sf::Vector2f(600.f, 500.f));
+    run("spawn spring 750");  // x 1150, over the pit
+    EXPECT_EQ(gs->round.course.springs.size(), 1u);
+    run("repeat 30:\n  spawn spring (-100)");
+    EXPECT_EQ(gs->round.course.springs.size(), 20u);
+    EXPECT_EQ(gs->round.course.springs.back(), sf::Vector2f(300.f, 500.f));
+}
+
+TEST(ScriptSpawn, PlacementRules) {
+    std::vector<sf::Vector2f> ground{{0, 500}, {1000, 400}, {1000, 900}, {3000, 900}};
+    SpawnWorld world;
+    world.player = {400.f, 300.f};
+    world.groundLine = &ground;
+    world.courseWidth = 3000.f;
+    const float none[] = {0.f};
+    const float offsets[] = {100.f, 20.f};
+    auto gem = spawnPoint(SpawnKind::Gem, std::span<const float>(none, 0), world);
+    ASSERT_TRUE(gem);
+    EXPECT_EQ(*gem, sf::Vector2f(600.f, 240.f));
+    auto onlySideways = spawnPoint(SpawnKind::Buzzer, std::span<const float>(offsets, 1), world);
+    EXPECT_EQ(*onlySideways, sf::Vector2f(500.f, 240.f));
+    auto buzzer = spawnPoint(SpawnKind::Buzzer, offsets, world);
+    EXPECT_EQ(*buzzer, sf::Vector2f(500.f, 320.f));
+    auto crawler = spawnPoint(SpawnKind::Crawler, offsets, world);
+    EXPECT_EQ(*crawler, sf::Vector2f(500.f, 450.f - 14.f));  // ground halfway down the slope
+    const float farLeft[] = {-5000.f};
+    EXPECT_EQ(spawnPoint(SpawnKind::Gem, farLeft, world)->x, 20.f);
+    const float overPit[] = {1000.f};
+    EXPECT_FALSE(spawnPoint(SpawnKind::Crawler, overPit, world));
+    EXPECT_FALSE(spawnPoint(SpawnKind::Spring, overPit, world));
+    EXPECT_TRUE(spawnPoint(SpawnKind::Buzzer, overPit, world));
+    world.badnikCount = 200;
+    EXPECT_FALSE(spawnPoint(SpawnKind::Buzzer, offsets, world));
+    EXPECT_FALSE(spawnPoint(SpawnKind::Crawler, offsets, world));
+    EXPECT_TRUE(spawnPoint(SpawnKind::Gem, offsets, world));
+    world.springCount = 19;
+    EXPECT_TRUE(spawnPoint(SpawnKind::Spring, offsets, world));
+    world.springCount = 20;
+    EXPECT_FALSE(spawnPoint(SpawnKind::Spring, offsets, world));
+    world.groundLine = nullptr;  // no ground at all is a pit
+    EXPECT_FALSE(spawnPoint(SpawnKind::Spring, none, world));
+    EXPECT_EQ(clampToCourse(500.f, 10.f), 20.f);
+}
+
+TEST_F(ScriptGame, ColourStepsClampAndSwitchModes) {
+    run("color 300 (-5) 128.9");
+    EXPECT_EQ(gs->script.colourMode, ScriptColourMode::Custom);
+    EXPECT_EQ(gs->script.customColour, sf::Color(255, 0, 128, 255));
+    EXPECT_EQ(gs->player.body.getFillColor(), sf::Color(255, 0, 128, 255));
+    run("colour rainbow");
+    EXPECT_EQ(gs->script.colourMode, ScriptColourMode::Rainbow);
+    run("color normal");
+    EXPECT_EQ(gs->script.colourMode, ScriptColourMode::Normal);
+    EXPECT_EQ(gs->player.body.getFillColor(), characterColour(0, 0));
+}
+
+TEST_F(ScriptGame, EveryHandlersRunFromTheFrameUpdate) {
+    auto s = addMod("every 1:\n  add ticks 1");
+    int firstFrame = -1;
+    for (int frame = 1; frame <= 130; ++frame) {
+        updateScripts(*gs, 1.f / 60.f);
+        if (firstFrame < 0 && s->variables["ticks"] == 1.f) firstFrame = frame;
+    }
+    EXPECT_GE(firstFrame, 60);
+    EXPECT_LE(firstFrame, 61);
+    EXPECT_EQ(s->variables["ticks"], 2.f);
+}
+
+TEST_F(ScriptGame, ModsHandlingTheSameEventRunInModOrder) {
+    addMod("on jump:\n  say \"first\"\n  set order order * 10 + 1");
+    addMod("on jump:\n  say \"second\"\n  set order order * 10 + 2");
+    gs->script.recordSays = true;
+    raiseScriptEvent(*gs, "jump");
+    EXPECT_EQ(gs->script.sayLog, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(gs->script.scripts[0]->variables["order"], 1.f);
+    EXPECT_EQ(gs->script.scripts[1]->variables["order"], 2.f);
+}
+
+TEST_F(ScriptGame, EventsOnlyRunWhilePlaying) {
+    auto s = addMod("on start:\n  add n 1");
+    for (Screen screen : {Screen::Title, Screen::DebugFly, Screen::MessageCard, Screen::Mods}) {
+        gs->screen = screen;
+        raiseScriptEvent(*gs, "start");
+    }
+    EXPECT_EQ(s->variables.count("n"), 0u);
+    gs->screen = Screen::Playing;
+    raiseScriptEvent(*gs, "start");
+    EXPECT_EQ(s->variables["n"], 1.f);
+}
