@@ -18,25 +18,29 @@ const sf::Color kCloudWhite(245, 248, 255);
 
 bool inRange(XRange r, float left, float right) { return right >= r.left && left <= r.right; }
 
-// A flat-topped cloud: the rectangle itself, a shaded underside and puffs
-// hanging below it, so the top the player stands on stays straight.
-void addCloud(sf::VertexArray& va, float left, float top, float width, float height, sf::Color fill) {
-    sf::Color shade = mix(fill, sf::Color(150, 170, 210), 0.35f);
-    addRect(va, left, top, width, height, fill);
-    int puffs = std::max(2, int(width / 26.f));
-    float step = width / float(puffs);
-    for (int i = 0; i < puffs; ++i) {
-        float cx = left + step * (float(i) + 0.5f);
-        float rad = height * 0.55f;
-        const int n = 10;
-        for (int k = 0; k < n; ++k) {
-            float a0 = 3.14159f * float(k) / n, a1 = 3.14159f * float(k + 1) / n;
-            sf::Vector2f c(cx, top + height - 3.f);
-            addTriangle(va, c, {cx + rad * std::cos(a0), c.y + rad * std::sin(a0)},
-                        {cx + rad * std::cos(a1), c.y + rad * std::sin(a1)}, shade);
-        }
+void addDisc(sf::VertexArray& va, sf::Vector2f c, float rad, sf::Color col) {
+    const int n = 14;
+    for (int k = 0; k < n; ++k) {
+        float a0 = 6.2832f * float(k) / n, a1 = 6.2832f * float(k + 1) / n;
+        addTriangle(va, c, {c.x + rad * std::cos(a0), c.y + rad * std::sin(a0)},
+                    {c.x + rad * std::cos(a1), c.y + rad * std::sin(a1)}, col);
     }
-    addRect(va, left, top, width, 4.f, mix(fill, sf::Color::White, 0.6f));
+}
+
+// A flat-topped cloud: a rounded bar with soft puffs hanging below it, so
+// the top the player stands on stays straight and within the rectangle.
+void addCloud(sf::VertexArray& va, float left, float top, float width, float height, sf::Color fill) {
+    sf::Color shade = mix(fill, sf::Color(165, 180, 220), 0.35f);
+    float cap = std::min(height / 2.f, width / 2.f);
+    float puff = height * 0.6f;
+    int puffs = std::max(1, int((width - 2.f * cap) / (1.4f * puff)));
+    float step = (width - 2.f * cap) / float(puffs);
+    for (int i = 0; i <= puffs; ++i)
+        addDisc(va, {left + cap + step * float(i), top + height - 2.f}, puff, shade);
+    addRect(va, left + cap, top, width - 2.f * cap, height, fill);
+    addDisc(va, {left + cap, top + cap}, cap, fill);
+    addDisc(va, {left + width - cap, top + cap}, cap, fill);
+    addRect(va, left + cap, top, width - 2.f * cap, 3.f, mix(fill, sf::Color::White, 0.7f));
 }
 
 void drawPlatforms(sf::RenderTarget& t, const Course& c, XRange r) {

@@ -45,6 +45,8 @@ void drawSpeedStreaks(sf::RenderTarget& t, const GameState& gs, float dir) {
     }
 }
 
+// One wing behind the body, its root at the upper back of the body and its
+// feathers reaching backwards. The pictures have the root at the left.
 void drawWings(sf::RenderTarget& t, const GameState& gs, float dir) {
     if (!gs.wingsEnabled) return;
     const auto& tex = gs.wings.frames[size_t(wingPictureIndex(gs.player))];
@@ -52,12 +54,12 @@ void drawWings(sf::RenderTarget& t, const GameState& gs, float dir) {
     sf::Vector2u size = tex->getSize();
     if (size.x == 0 || size.y == 0) return;
     float r = gs.player.body.getRadius();
-    float scale = 2.2f * r / float(std::max(size.x, size.y));
+    float scale = 2.3f * r / float(size.x);
     sf::Sprite wing(*tex);
-    wing.setOrigin(float(size.x) / 2.f, float(size.y) / 2.f);
+    wing.setOrigin(float(size.x) * 0.1f, float(size.y) * 0.5f);
     wing.setScale(-dir * scale, scale);
     sf::Vector2f c = gs.player.body.getPosition();
-    wing.setPosition(c.x - dir * 0.55f * r, c.y - 0.35f * r);
+    wing.setPosition(c.x - dir * 0.25f * r, c.y - 0.4f * r);
     t.draw(wing);
 }
 

@@ -2,6 +2,7 @@
 // (canyon rocks, stars and moon, citadel towers) and the scenery of the water
 // and hot zones. Far layers scroll slower than the camera.
 #include <SFML/Graphics/CircleShape.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "app/game_state.h"
@@ -86,10 +87,11 @@ void drawCanyonRocks(sf::RenderTarget& t, const Zone& z, const Scroll& s) {
         float horizon = (layer == 0 ? 430.f : 470.f) + s.dy * factor;
         sf::Color body = layer == 0 ? mix(z.backdropColour, z.skyBottom, 0.45f) : z.backdropColour;
         sf::Color cap = mix(body, sf::Color(255, 220, 170), 0.18f);
-        forEachInRow(s, factor, layer == 0 ? 230.f : 310.f, 300.f, [&](int k, float x) {
+        forEachInRow(s, factor, layer == 0 ? 260.f : 420.f, 400.f, [&](int k, float x) {
             int seed = k * 7 + layer * 1000;
-            float w = 110.f + jitter(seed) * 150.f;
-            float h = (layer == 0 ? 90.f : 120.f) + jitter(seed + 1) * 110.f;
+            if (layer == 1 && jitter(seed + 5) < 0.3f) return;  // gaps in the near row
+            float w = (layer == 0 ? 180.f : 140.f) + jitter(seed) * 180.f;
+            float h = (layer == 0 ? 70.f : 110.f) + jitter(seed + 1) * 100.f;
             float lean = 12.f + jitter(seed + 2) * 18.f;
             float top = horizon - h;
             addQuad(va, {x + lean, top}, {x + w - lean, top}, {x + w, kScreenH}, {x, kScreenH}, body, body,
@@ -162,19 +164,73 @@ void drawWaterScenery(sf::RenderTarget& t, const Zone& z, const Scroll& s, int w
     t.draw(va);
 }
 
-// Hot zones: jagged far peaks glowing at their tips and rising embers.
-void drawHotScenery(sf::RenderTarget& t, const Zone& z, const Scroll& s) {
-    sf::VertexArray va(sf::Triangles);
-    sf::Color peak = mix(z.skyTop, z.groundBottom, 0.5f);
-    sf::Color glow = withAlpha(z.edgeTop, 90);
+void addEllipse(sf::VertexArray& va, sf::Vector2f c, float rx, float ry, sf::Color col) {
+    const int n = 18;
+    for (int k = 0; k < n; ++k) {
+        float a0 = 6.2832f * float(k) / n, a1 = 6.2832f * float(k + 1) / n;
+        addTriangle(va, c, {c.x + rx * std::cos(a0), c.y + ry * std::sin(a0)},
+                    {c.x + rx * std::cos(a1), c.y + ry * std::sin(a1)}, col);
+    }
+}
+
+// Far volcanoes with glowing craters and lava running down their flanks.
+void addVolcanoes(sf::VertexArray& va, const Zone& z, const Scroll& s) {
+    sf::Color rock = mix(z.skyTop, z.groundBottom, 0.5f);
+    sf::Color lava = withAlpha(z.edgeTop, 150);
     float base = 560.f + s.dy * 0.18f;
-    forEachInRow(s, 0.18f, 210.f, 260.f, [&](int k, float x) {
-        float h = 160.f + jitter(k * 4) * 170.f;
-        float w = 150.f + jitter(k * 4 + 1) * 120.f;
-        sf::Vector2f tip(x + w / 2.f, base - h);
-        addTriangle(va, {x, kScreenH}, {x + w, kScreenH}, tip, peak);
-        addTriangle(va, {tip.x - 14.f, tip.y + 22.f}, {tip.x + 14.f, tip.y + 22.f}, tip, glow);
+    forEachInRow(s, 0.18f, 300.f, 300.f, [&](int k, float x) {
+        float h = 170.f + jitter(k * 4) * 150.f;
+        float w = 220.f + jitter(k * 4 + 1) * 140.f;
+        float mid = x + w / 2.f, crater = 16.f + jitter(k * 4 + 2) * 14.f, top = base - h;
+        addQuad(va, {mid - crater, top}, {mid + crater, top}, {x + w, kScreenH}, {x, kScreenH}, rock, rock, rock,
+                rock);
+        float glow = 0.6f + 0.4f * std::sin(s.time * 2.f + float(k));
+        addRect(va, mid - crater, top - 3.f, 2.f * crater, 5.f, withAlpha(z.edgeTop, int(200 * glow)));
+        for (int i = 0; i < 2; ++i) {
+            float side = i == 0 ? -1.f : 1.f;
+            float len = h * (0.25f + 0.3f * jitter(k * 4 + 3 + i));
+            sf::Vector2f a(mid + side * crater * 0.6f, top + 1.f);
+            sf::Vector2f b(mid + side * (crater + len * (w / 2.f - crater) / h), top + len);
+            addTriangle(va, {a.x - 3.f, a.y}, {a.x + 3.f, a.y}, b, lava);
+        }
+        for (int i = 0; i < 4; ++i) {
+            float age = std::fmod(s.time * 0.25f + float(i) * 0.25f + jitter(k), 1.f);
+            addEllipse(va, {mid + 20.f * age * std::sin(float(k + i)), top - 10.f - 90.f * age},
+                       10.f + 22.f * age, 8.f + 14.f * age,
+                       withAlpha(mix(rock, z.skyBottom, 0.45f), int(120 * (1.f - age))));
+        }
     });
+}
+
+// Far swamp: low mounds and bare, crooked trees.
+void addSwamp(sf::VertexArray& va, const Zone& z, const Scroll& s) {
+    sf::Color far = mix(z.skyBottom, z.groundBottom, 0.55f);
+    sf::Color tree = mix(z.skyTop, z.groundBottom, 0.4f);
+    float base = 540.f + s.dy * 0.2f;
+    forEachInRow(s, 0.2f, 180.f, 200.f, [&](int k, float x) {
+        addEllipse(va, {x, base}, 120.f + jitter(k * 6) * 80.f, 50.f + jitter(k * 6 + 1) * 60.f, far);
+        addRect(va, x - 200.f, base, 400.f, kScreenH - base, far);
+        if (jitter(k * 6 + 2) < 0.45f) return;
+        float tx = x + 40.f, h = 90.f + jitter(k * 6 + 3) * 90.f;
+        addQuad(va, {tx - 7.f, base}, {tx + 7.f, base}, {tx + 2.f, base - h}, {tx - 2.f, base - h}, tree, tree,
+                tree, tree);
+        for (int b = 0; b < 3; ++b) {
+            float by = base - h * (0.45f + 0.2f * float(b));
+            float side = (b % 2 == 0) ? 1.f : -1.f;
+            float len = 25.f + 20.f * jitter(k * 6 + 4 + b);
+            addTriangle(va, {tx, by + 3.f}, {tx, by - 3.f}, {tx + side * len, by - len * 0.6f}, tree);
+        }
+    });
+}
+
+// Hot zones: volcanoes (or swamp in the other world) and rising embers
+// (or spores) in the zone's edge colour.
+void drawHotScenery(sf::RenderTarget& t, const Zone& z, const Scroll& s, int world) {
+    sf::VertexArray va(sf::Triangles);
+    if (world == 0)
+        addVolcanoes(va, z, s);
+    else
+        addSwamp(va, z, s);
     for (int i = 0; i < 36; ++i) {
         float speed = 20.f + jitter(i * 2) * 40.f;
         float y = kScreenH - std::fmod(s.time * speed + jitter(i * 2 + 1) * kScreenH, kScreenH + 40.f);
@@ -182,7 +238,11 @@ void drawHotScenery(sf::RenderTarget& t, const Zone& z, const Scroll& s) {
         if (x < 0.f) x += 860.f;
         x += 8.f * std::sin(s.time * 1.7f + float(i)) - 30.f;
         float fade = std::clamp(y / kScreenH, 0.f, 1.f);
-        addRect(va, x, y, 3.f, 3.f, withAlpha(z.edgeTop, int(60 + 160 * fade)));
+        sf::Color c = withAlpha(z.edgeTop, int(60 + 160 * fade));
+        if (world == 0)
+            addRect(va, x, y, 3.f, 3.f, c);
+        else
+            addEllipse(va, {x, y}, 3.f, 3.f, withAlpha(c, c.a / 2));
     }
     t.draw(va);
 }
@@ -199,5 +259,5 @@ void drawRoundBackground(sf::RenderTarget& target, const GameState& gs) {
     if (z.backdrop == 1) drawCanyonRocks(target, z, s);
     if (z.backdrop == 3) drawCitadelTowers(target, z, s);
     if (z.style == StyleWater) drawWaterScenery(target, z, s, gs.round.world);
-    if (z.style == StyleHot) drawHotScenery(target, z, s);
+    if (z.style == StyleHot) drawHotScenery(target, z, s, gs.round.world);
 }
