@@ -194,6 +194,8 @@ TEST_F(CourseMovementTest, ModFactorsMultiplyAndSizeIsClamped) {
         {{{2.f, 1.f, 1.f, 3.f}}, 2400.f, 280.f, -500.f, 40.f},
         {{{1.f, 1.f, 1.f, 0.1f}}, 1200.f, 280.f, -500.f, 10.f},
         {{{1.f, 2.f, 1.5f, 2.f}, {0.5f, 1.5f, 2.f, 0.5f}}, 600.f, 840.f, -1500.f, 25.f},
+        // A broken factor is ignored rather than poisoning the physics.
+        {{{NAN, 1.f, INFINITY, NAN}}, 1200.f, 280.f, -500.f, 25.f},
     };
     for (const Case& c : cases) {
         applyPhysicsFactors(gs, c.mods);

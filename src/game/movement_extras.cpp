@@ -1,6 +1,7 @@
 // The parts of movement that sit around the frame step: mod physics, the
 // wing flap, falling out, debug flight and the camera.
 #include <algorithm>
+#include <cmath>
 
 #include "app/game_state.h"
 #include "app/input.h"
@@ -25,6 +26,9 @@ bool anyHeld(const GameState& gs, sf::Keyboard::Key a, sf::Keyboard::Key b) {
     return isKeyHeld(gs, a) || isKeyHeld(gs, b);
 }
 
+// A factor that is not a finite number (a broken mod file) counts as 1.
+float usable(float factor) { return std::isfinite(factor) ? factor : 1.f; }
+
 }  // namespace
 
 void placePlayer(PlayerState& player, sf::Vector2f p) { player.body.setPosition(p); }
@@ -36,7 +40,8 @@ bool touchesPlayer(const PlayerState& player, sf::Vector2f p, float q) {
     return reach * reach > dx * dx + dy * dy;
 }
 
-void applyPhysicsProduct(GameState& gs, const PhysicsFactors& f) {
+void applyPhysicsProduct(GameState& gs, const PhysicsFactors& given) {
+    PhysicsFactors f{usable(given.gravity), usable(given.speed), usable(given.jump), usable(given.size)};
     gs.physics.gravity = kBaseGravity * f.gravity;
     gs.physics.runSpeed = kBaseRunSpeed * f.speed;
     gs.physics.jumpVelocity = kBaseJumpVelocity * f.jump;
@@ -50,10 +55,10 @@ void applyPhysicsProduct(GameState& gs, const PhysicsFactors& f) {
 void applyPhysicsFactors(GameState& gs, const std::vector<PhysicsFactors>& enabledMods) {
     PhysicsFactors product;
     for (const PhysicsFactors& m : enabledMods) {
-        product.gravity *= m.gravity;
-        product.speed *= m.speed;
-        product.jump *= m.jump;
-        product.size *= m.size;
+        product.gravity *= usable(m.gravity);
+        product.speed *= usable(m.speed);
+        product.jump *= usable(m.jump);
+        product.size *= usable(m.size);
     }
     applyPhysicsProduct(gs, product);
 }
