@@ -40,7 +40,7 @@ Course miniBoss() {
                    makePlatform(1560, 450, 100, 20)};
     c.movingClouds = {makeMovingCloud({2800, 480}, {0, 40}, 2.6f, 110),
                       makeMovingCloud({3600, 400}, {120, 0}, 3.5f, 100)};
-    c.dashPanels = {{2950, 520, 1}, {3700, 520, 1}};
+    c.dashPanels = {{3050, 505, 1}, {3700, 520, 1}};
     c.hazards = {{600, 470, 0}, {2200, 450, 0.8f}, {3350, 505, 1.6f}};
     c.lifts = {{1201, 1700, 596, 530, 6.5f}};
     return c;

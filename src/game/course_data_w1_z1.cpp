@@ -39,7 +39,7 @@ Course miniBoss() {
                    makePlatform(1610, 450, 100, 20)};
     c.movingClouds = {makeMovingCloud({2850, 480}, {0, 40}, 2.6f, 110),
                       makeMovingCloud({3650, 400}, {120, 0}, 3.5f, 100)};
-    c.dashPanels = {{3000, 520, 1}, {3750, 520, 1}};
+    c.dashPanels = {{3100, 500, 1}, {3750, 520, 1}};
     c.hazards = {{650, 460, 0}, {2250, 440, 0.8f}, {3400, 500, 1.6f}};
     c.lifts = {{1251, 1750, 596, 530, 6}};
     return c;

@@ -18,7 +18,7 @@ Course act() {
                       makeMovingCloud({2790, 435}, {0, 40}, 2.8f, 100),
                       makeMovingCloud({2960, 435}, {0, -40}, 2.8f, 100)};
     c.springs = {{3450, 520}};
-    c.hazards = {{700, 505, 0}, {3200, 490, 1.5f}};
+    c.hazards = {{700, 500, 0}, {3200, 490, 1.5f}};
     c.spikes = {{1600, 445}, {2450, 450}};
     c.goal = {4900, 472};
     c.hasPortal = true;
