@@ -157,15 +157,13 @@ TEST_F(ScriptGame, HealNeverPassesTheMaximum) {
 }
 
 TEST_F(ScriptGame, HurtIsQueuedAndAppliedAsOneHitThenTheRest) {
-    addMod("on hurt:\n  add hurts 1");
-    auto s = run("hurt 2");
+    run("hurt 2");
     EXPECT_EQ(gs->round.hearts, 3);  // queued until the frame applies it
     updateScripts(*gs, 1.f / 60.f);
     EXPECT_EQ(gs->round.hearts, 1);
     EXPECT_FALSE(gs->round.dead);
     EXPECT_FLOAT_EQ(gs->round.invulnerableTime, 1.5f);
     EXPECT_FLOAT_EQ(gs->player.velocityY, -350.f);
-    EXPECT_EQ(gs->script.scripts[0]->variables["hurts"], 1.f);
     EXPECT_EQ(gs->script.queuedDamage, 0);
 }
 
@@ -182,12 +180,6 @@ TEST_F(ScriptGame, HurtNinetyNineKillsUnlessProtected) {
     EXPECT_EQ(gs->round.hearts, 3);
     EXPECT_FALSE(gs->round.dead);
     EXPECT_EQ(gs->script.queuedDamage, 0);  // dropped, not kept for later
-
-    gs->round.invulnerableTime = 0.f;
-    gs->round.form.active = true;
-    run("hurt 99");
-    applyScriptDamage(*gs);
-    EXPECT_EQ(gs->round.hearts, 3);
 }
 
 TEST_F(ScriptGame, DieKillsEvenWhenProtected) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "app/game_state.h"
 #include "audio/audio.h"
-#include "game/zones.h"
+#include "game/character_look.h"
 #include "script/spawn.h"
 
 namespace {
@@ -15,23 +16,38 @@ enum class GameVar {
     Gravity, Speed, Jump, Size, None
 };
 
+// Called for every name a script reads or writes, so it compares only
+// against the names of the same length.
 GameVar gameVarFromName(const std::string& name) {
-    static const std::pair<const char*, GameVar> table[] = {
-        {"gems", GameVar::Gems},         {"hearts", GameVar::Hearts},
-        {"maxhearts", GameVar::MaxHearts}, {"x", GameVar::X},
-        {"y", GameVar::Y},               {"vx", GameVar::Vx},
-        {"vy", GameVar::Vy},             {"time", GameVar::Time},
-        {"zone", GameVar::Zone},         {"round", GameVar::Round},
-        {"onground", GameVar::OnGround}, {"air", GameVar::Air},
-        {"mysterious", GameVar::Mysterious}, {"gravity", GameVar::Gravity},
-        {"speed", GameVar::Speed},       {"jump", GameVar::Jump},
-        {"size", GameVar::Size},
-    };
-    // Every game variable is a short lower-case word.
-    if (name.empty() || name.size() > 10 || name[0] < 'a' || name[0] > 'z') return GameVar::None;
-    for (const auto& [text, var] : table)
-        if (name == text) return var;
-    return GameVar::None;
+    auto is = [&name](std::string_view word) { return std::string_view(name) == word; };
+    switch (name.size()) {
+        case 1:
+            if (name[0] == 'x') return GameVar::X;
+            if (name[0] == 'y') return GameVar::Y;
+            return GameVar::None;
+        case 2:
+            if (is("vx")) return GameVar::Vx;
+            if (is("vy")) return GameVar::Vy;
+            return GameVar::None;
+        case 3: return is("air") ? GameVar::Air : GameVar::None;
+        case 4:
+            if (is("gems")) return GameVar::Gems;
+            if (is("time")) return GameVar::Time;
+            if (is("zone")) return GameVar::Zone;
+            if (is("jump")) return GameVar::Jump;
+            if (is("size")) return GameVar::Size;
+            return GameVar::None;
+        case 5:
+            if (is("round")) return GameVar::Round;
+            if (is("speed")) return GameVar::Speed;
+            return GameVar::None;
+        case 6: return is("hearts") ? GameVar::Hearts : GameVar::None;
+        case 7: return is("gravity") ? GameVar::Gravity : GameVar::None;
+        case 8: return is("onground") ? GameVar::OnGround : GameVar::None;
+        case 9: return is("maxhearts") ? GameVar::MaxHearts : GameVar::None;
+        case 10: return is("mysterious") ? GameVar::Mysterious : GameVar::None;
+        default: return GameVar::None;
+    }
 }
 
 constexpr float kBaseGravity = 1200.f;
@@ -62,18 +78,12 @@ bool isEffectName(const std::string& name) {
     return false;
 }
 
-void restoreCharacterLook(GameState& gs) {
-    gs.player.body.setFillColor(characterColour(gs.progress.world, gs.progress.character));
-    gs.player.body.setPointCount(
-        static_cast<std::size_t>(characterPoints(gs.progress.world, gs.progress.character)));
-}
-
 void runColour(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args) {
     if (stmt.name == "rainbow") {
         gs.script.colourMode = ScriptColourMode::Rainbow;
     } else if (stmt.name == "normal") {
         gs.script.colourMode = ScriptColourMode::Normal;
-        restoreCharacterLook(gs);
+        applyCharacterLook(gs, gs.progress.world, gs.progress.character);
     } else {
         auto channel = [&](std::size_t i) {
             return static_cast<sf::Uint8>(
@@ -116,13 +126,12 @@ float playerHorizontalVelocity(const GameState& gs) { return gs.player.dashSpeed
 void setPlayerHorizontalVelocity(GameState& gs, float vx) { gs.player.dashSpeed = vx; }
 
 bool getGameVariable(const GameState& gs, const std::string& name, float& value) {
-    const sf::Vector2f pos = gs.player.body.getPosition();
     switch (gameVarFromName(name)) {
         case GameVar::Gems: value = static_cast<float>(gs.round.gems); return true;
         case GameVar::Hearts: value = static_cast<float>(gs.round.hearts); return true;
         case GameVar::MaxHearts: value = static_cast<float>(kScriptMaxHearts); return true;
-        case GameVar::X: value = pos.x; return true;
-        case GameVar::Y: value = pos.y; return true;
+        case GameVar::X: value = gs.player.body.getPosition().x; return true;
+        case GameVar::Y: value = gs.player.body.getPosition().y; return true;
         case GameVar::Vx: value = playerHorizontalVelocity(gs); return true;
         case GameVar::Vy: value = gs.player.velocityY; return true;
         case GameVar::Time: value = gs.player.playTime; return true;

@@ -37,15 +37,42 @@ float randomBetween(float low, float high) {
     return low + static_cast<float>(r) * (high - low) / 10000.f;
 }
 
+// The script's own variable of that name, or null when it has none yet.
+float* findVariable(Script& script, const std::string& name, const VariableSlot& cache) {
+    if (cache.owner == &script) return cache.value;
+    auto it = script.variables.find(name);
+    return it == script.variables.end() ? nullptr : &it->second;
+}
+
+void remember(Script& script, float* value, VariableSlot& cache) {
+    cache = VariableSlot{&script, value};
+}
+
+float lookupName(Script& script, const Expr& e, const ScriptHooks& hooks) {
+    float value = 0.f;
+    if (hooks.getVariable && hooks.getVariable(e.text, value)) return value;
+    float* own = findVariable(script, e.text, e.slot);
+    if (!own) return 0.f;
+    remember(script, own, e.slot);
+    return *own;
+}
+
 void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     float value = evaluate(script, argAt(stmt, 0), hooks);
-    if (stmt.kind == StmtKind::Add) value += lookupVariable(script, stmt.name, hooks);
+    float* own = nullptr;
+    if (stmt.kind == StmtKind::Add) {
+        float game = 0.f;
+        if (hooks.getVariable && hooks.getVariable(stmt.name, game)) {
+            value += game;
+        } else if ((own = findVariable(script, stmt.name, stmt.slot))) {
+            value += *own;
+        }
+    }
     if (hooks.setVariable && hooks.setVariable(stmt.name, value)) return;
-    auto it = script.variables.find(stmt.name);
-    if (it != script.variables.end())
-        it->second = value;
-    else
-        script.variables.emplace(stmt.name, value);
+    if (!own) own = findVariable(script, stmt.name, stmt.slot);
+    if (!own) own = &script.variables.emplace(stmt.name, 0.f).first->second;
+    remember(script, own, stmt.slot);
+    *own = value;
 }
 
 void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
@@ -81,14 +108,24 @@ int truncateClamped(float value, int lo, int hi) {
     return t < lo ? lo : (t > hi ? hi : t);
 }
 
+namespace {
+
+// Numbers are the most common operands: read them without a call.
+inline float operand(Script& script, const Expr* e, const ScriptHooks& hooks) {
+    if (e && e->kind == ExprKind::Number) return e->number;
+    return evaluate(script, e, hooks);
+}
+
+}  // namespace
+
 float evaluate(Script& script, const Expr* e, const ScriptHooks& hooks) {
     if (!e) return 0.f;
     switch (e->kind) {
         case ExprKind::Number: return e->number;
-        case ExprKind::Name: return lookupVariable(script, e->text, hooks);
+        case ExprKind::Name: return lookupName(script, *e, hooks);
         case ExprKind::Binary: {
-            float x = evaluate(script, e->left.get(), hooks);
-            float y = evaluate(script, e->right.get(), hooks);
+            float x = operand(script, e->left.get(), hooks);
+            float y = operand(script, e->right.get(), hooks);
             return binary(e->op, x, y);
         }
         case ExprKind::Unary: {

@@ -16,6 +16,16 @@ constexpr int kMaxExprHeight = 1000;   // height of one expression tree
 constexpr int kStepBudget = 5000;      // statements started per handler run
 constexpr int kRepeatCap = 100;        // passes of one repeat
 
+struct Script;
+
+// Where a script keeps the value of one of its own variables, remembered
+// by the node that names it after the first lookup. A script never removes
+// a variable, so the place stays valid as long as the script lives.
+struct VariableSlot {
+    const Script* owner = nullptr;
+    float* value = nullptr;
+};
+
 enum class TokenKind : int { Number = 0, Word = 1, Text = 2, Symbol = 3 };
 
 struct Token {
@@ -46,6 +56,7 @@ struct Expr {
     Op op = Op::None;
     int height = 1;  // levels of this tree, counting this node
     std::shared_ptr<Expr> left, right;
+    mutable VariableSlot slot;  // a Name's script variable, once found
 };
 using ExprPtr = std::shared_ptr<Expr>;
 
@@ -63,6 +74,7 @@ struct Stmt {
     std::vector<Stmt> body;
     std::vector<Stmt> elseBody;
     int line = 0;
+    mutable VariableSlot slot;  // the script variable of "set"/"add", once made
 };
 
 enum class EventKind : int { Start, Jump, Gem, Hurt, Stomp, BossHit, Finish, Every, Unknown };

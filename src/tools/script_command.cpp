@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "game/course_table.h"
+#include "game/round_flow.h"
 #include "script/game_hooks.h"
 #include "script/parser.h"
 #include "script/events.h"
@@ -76,16 +78,14 @@ void printHandlers(const zelk::Script* script) {
     }
 }
 
-// A round of world 0, zone 0, round 1 with the player at its start.
+// The built-in round 1 of world 0, zone 0, with the player at its start.
 void setUpHeadlessRound(GameState& gs) {
-    gs.screen = Screen::Playing;
-    gs.round.world = 0;
-    gs.round.zone = 0;
-    gs.round.round = 1;
-    gs.player.radius = gs.physics.radius;
-    gs.player.body.setRadius(gs.physics.radius);
-    gs.player.body.setOrigin(gs.physics.radius, gs.physics.radius);
+    gs.courses = buildAllCourses();
+    gs.progress.world = 0;
+    gs.progress.character = 0;
+    startRound(gs, 0, 1);
     gs.player.body.setPosition(gs.round.startPosition);
+    gs.screen = Screen::Playing;
 }
 
 void printState(const GameState& gs) {
