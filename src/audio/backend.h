@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Everything that reaches the sound device goes through this interface, so
+// the game runs (and is tested) without one. Effects and music tracks are
+// numbered slots; rendering happens before anything is handed over.
+struct AudioBackend {
+    virtual ~AudioBackend() = default;
+
+    // Takes an effect's samples (mono, 44100 Hz). False: the effect stays silent.
+    virtual bool loadEffect(int effect, const std::vector<std::int16_t>& samples) = 0;
+    // Starts the effect from its beginning at volume 0-100 (a playing one restarts).
+    virtual void playEffect(int effect, float volume) = 0;
+
+    // Opens a music file as a looping stream for the track. False when it
+    // cannot be opened; the track's stream is then unusable.
+    virtual bool openMusicFile(int track, const std::string& path) = 0;
+    // Takes a track's rendered loop as a looping sound at volume 70, replacing
+    // any earlier sound. False: the track has no sound.
+    virtual bool loadMusicSamples(int track, const std::vector<std::int16_t>& samples) = 0;
+
+    // Music calls act on the track's stream (fromFile) or on its sound.
+    virtual void startMusic(int track, bool fromFile) = 0;  // from the beginning
+    virtual void stopMusic(int track, bool fromFile) = 0;
+    virtual void setMusicVolume(int track, bool fromFile, float volume) = 0;
+};
+
+// The real backend on the default sound device, or null (after one warning on
+// the error stream) when there is no usable device.
+std::unique_ptr<AudioBackend> openDeviceBackend();
+
+// True when the sound library can open a playback device.
+bool audioDeviceAvailable();

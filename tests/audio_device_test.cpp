@@ -1,0 +1,150 @@
+// The real sound device path: run with ALSOFT_DRIVERS=null (as the test
+// runner sets it) it plays into nothing; with no device at all the game
+// must stay silent and quiet.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_state.h"
+#include "audio/audio.h"
+#include "audio/effects.h"
+#include "audio/wav.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A null-output device, unless the environment already chose a driver.
+bool nullDevice() {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    return audioDeviceAvailable();
+}
+
+std::string tempFile(const std::string& name) {
+    return (fs::temp_directory_path() / ("zelk_audio_dev_" + std::to_string(getpid()) + "_" + name)).string();
+}
+
+}  // namespace
+
+TEST(AudioDevice, RealBackendPlaysAndRefusesBadInputQuietly) {
+    if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
+    std::unique_ptr<AudioBackend> b = openDeviceBackend();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->loadEffect(0, buildEffect(effectTable()[0].tones)));
+    EXPECT_FALSE(b->loadEffect(1, {}));
+    EXPECT_FALSE(b->loadEffect(-1, {1, 2, 3}));
+    EXPECT_FALSE(b->loadEffect(100000, {1, 2, 3}));
+    b->playEffect(0, 70.f);
+    b->playEffect(0, 500.f);  // restarts, volume clamped
+    b->playEffect(1, 70.f);   // never loaded: nothing
+    b->playEffect(-5, 70.f);
+
+    EXPECT_TRUE(b->loadMusicSamples(0, std::vector<std::int16_t>(44100, 1000)));
+    EXPECT_FALSE(b->loadMusicSamples(1, {}));
+    b->setMusicVolume(0, false, 40.f);
+    b->startMusic(0, false);
+    b->startMusic(1, false);  // silent track
+    b->startMusic(0, true);   // no file open
+    b->stopMusic(0, false);
+
+    const std::string missing = tempFile("missing.ogg"), junk = tempFile("junk.ogg"), wav = tempFile("tone.wav");
+    std::ofstream(junk) << "this is not an ogg file";
+    ASSERT_TRUE(writeWavFile(wav, std::vector<std::int16_t>(22050, 500)));
+    EXPECT_FALSE(b->openMusicFile(2, missing));
+    EXPECT_FALSE(b->openMusicFile(2, junk));
+    EXPECT_FALSE(b->openMusicFile(2, fs::temp_directory_path().string()));
+    EXPECT_TRUE(b->openMusicFile(3, wav));
+    b->startMusic(3, true);
+    b->setMusicVolume(3, true, 55.f);
+    b->startMusic(3, true);
+    b->stopMusic(3, true);
+    b->startMusic(2, true);  // failed open: nothing
+    b.reset();
+    fs::remove(junk);
+    fs::remove(wav);
+}
+
+TEST(AudioDevice, GameStartupWithTheDeviceRunsThroughScreens) {
+    if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
+    GameState gs;
+    buildAudio(gs, true);
+    ASSERT_NE(gs.audio.backend, nullptr);
+    EXPECT_TRUE(gs.audio.tracks[0].hasSound);
+    const std::string wav = tempFile("mod.wav");
+    ASSERT_TRUE(writeWavFile(wav, std::vector<std::int16_t>(4410, 300)));
+    for (Screen s : {Screen::Title, Screen::Playing, Screen::MessageCard, Screen::Playing, Screen::SpecialStage}) {
+        gs.screen = s;
+        updateMusic(gs);
+        playEffect(gs, "jump");
+    }
+    applyModMusic(gs, wav);
+    EXPECT_TRUE(gs.audio.modMusicReady);
+    gs.screen = Screen::Playing;
+    updateMusic(gs);
+    EXPECT_EQ(gs.audio.currentTrack, kModTrack);
+    gs.musicVolume = 20;
+    updateMusic(gs);
+    applyModMusic(gs, "");
+    updateMusic(gs);
+    EXPECT_EQ(gs.audio.currentTrack, zoneTrack(0, 0));
+    fs::remove(wav);
+}
+
+namespace {
+
+// The game's side of the check below, run in a fresh process that sees no
+// usable driver: start-up, music and effects, then exit 0.
+[[noreturn]] void runWithoutDevice() {
+    GameState gs;
+    buildAudio(gs, true);
+    if (gs.audio.backend) _exit(3);
+    for (Screen s : {Screen::Title, Screen::Playing, Screen::MessageCard}) {
+        gs.screen = s;
+        updateMusic(gs);
+        playEffect(gs, "gem");
+    }
+    applyModMusic(gs, "/no/such/music.ogg");
+    _exit(0);
+}
+
+}  // namespace
+
+// Runs this very test again in a new process (the sound library reads its
+// driver choice once per process) with a driver that does not exist, and
+// collects what it writes on the error stream.
+TEST(AudioDevice, WithoutAnyDeviceTheGameIsSilentWithOneWarning) {
+    if (std::getenv("ZELK_AUDIO_NO_DEVICE_RUN")) runWithoutDevice();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        dup2(pipeFds[1], 2);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        setenv("ALSOFT_DRIVERS", "no_such_driver", 1);
+        setenv("ZELK_AUDIO_NO_DEVICE_RUN", "1", 1);
+        execl("/proc/self/exe", "zelk_tests", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) err.append(buf, n);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("No audio device"), std::string::npos) << err;
+}
