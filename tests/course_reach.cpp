@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <sstream>
 #include <unordered_set>
 
@@ -143,8 +142,10 @@ private:
             }
         }
         for (std::size_t i = 0; i < c_.movingClouds.size(); ++i) {
+            const MovingCloud& m = c_.movingClouds[i];
+            const float half = m.width / 2.f;
+            if (std::fabs(b.x - m.base.x) > std::fabs(m.amplitude.x) + half + kRadius) continue;
             const sf::Vector2f pos = cloudAt(static_cast<int>(i), b.t);
-            const float half = c_.movingClouds[i].width / 2.f;
             if (right > pos.x - half && pos.x + half > left && feet >= pos.y - 4.f && feet <= pos.y + 20.f) {
                 b.y = pos.y - kRadius;
                 b.vy = 0.f;
@@ -217,19 +218,20 @@ std::uint64_t placeKey(const Body& b, const Walker& w) {
     } else if (b.cloud >= 0) {
         kind = 2;
         index = static_cast<std::uint64_t>(b.cloud);
-        offset = b.x - w.cloudAt(b.cloud, b.t).x + 1000.f;
+        offset = b.x - w.cloudAt(b.cloud, b.t).x;
     }
     auto bucket = static_cast<std::uint64_t>(std::max(0.f, offset + 1000.f) / 16.f);
     return (kind << 60) | (index << 40) | bucket;
 }
 
 // Start times to try from a place: moving clouds nearby make waiting matter.
-std::vector<float> startTimes(const Course& c, const Body& b, const Walker& w) {
+std::vector<float> startTimes(const Course& c, const Body& b) {
     std::vector<float> times;
     for (std::size_t i = 0; i < c.movingClouds.size(); ++i) {
         const MovingCloud& m = c.movingClouds[i];
-        float reach = std::fabs(m.amplitude.x) + m.width / 2.f + 320.f;
-        if (std::fabs(b.x - m.base.x) > reach) continue;
+        const float reach = std::fabs(m.amplitude.x) + m.width / 2.f + 300.f;
+        const float top = m.base.y - std::fabs(m.amplitude.y), bottom = m.base.y + std::fabs(m.amplitude.y);
+        if (std::fabs(b.x - m.base.x) > reach || top < b.y - 160.f || bottom > b.y + 400.f) continue;
         if (b.cloud == static_cast<int>(i)) continue;  // riding it: handled by waiting on it
         for (int k = 0; k < 8; ++k) times.push_back(b.t + m.period * static_cast<float>(k) / 8.f);
     }
@@ -238,7 +240,6 @@ std::vector<float> startTimes(const Course& c, const Body& b, const Walker& w) {
         for (int k = 1; k < 8; ++k) times.push_back(b.t + m.period * static_cast<float>(k) / 8.f);
     }
     times.push_back(b.t);
-    (void)w;
     return times;
 }
 
@@ -274,19 +275,35 @@ ReachResult checkReach(const Course& course, sf::Vector2f target, float targetRa
     if (walker.run(start, Program{false, 0, 0, 0}) != Outcome::Stood && !start.onGround) return result;
 
     static const std::vector<Program> programs = makePrograms();
+    // Best first: the place nearest the goal, then nearest the portal.
+    auto aim = [&] { return walker.hitTarget && course.hasPortal ? course.portalPosition : target; };
+    sf::Vector2f aimedAt = aim();
+    auto farther = [&aimedAt](const Body& a, const Body& b) {
+        auto d2 = [&aimedAt](const Body& p) {
+            return (p.x - aimedAt.x) * (p.x - aimedAt.x) + (p.y - aimedAt.y) * (p.y - aimedAt.y);
+        };
+        return d2(a) > d2(b);
+    };
     std::unordered_set<std::uint64_t> seen{placeKey(start, walker)};
-    std::deque<Body> open{start};
+    std::vector<Body> open{start};
     while (!open.empty() && !(walker.hitTarget && (walker.hitPortal || !course.hasPortal))) {
-        Body place = open.front();
-        open.pop_front();
+        if (aim() != aimedAt) {
+            aimedAt = aim();
+            std::make_heap(open.begin(), open.end(), farther);
+        }
+        std::pop_heap(open.begin(), open.end(), farther);
+        Body place = open.back();
+        open.pop_back();
         ++result.nodes;
         result.farthestX = std::max(result.farthestX, place.x);
-        for (float t : startTimes(course, place, walker)) {
+        for (float t : startTimes(course, place)) {
             const Body from = waitUntil(place, t, walker);
             for (const Program& p : programs) {
                 Body b = from;
                 if (walker.run(b, p) != Outcome::Stood) continue;
-                if (seen.insert(placeKey(b, walker)).second) open.push_back(b);
+                if (!seen.insert(placeKey(b, walker)).second) continue;
+                open.push_back(b);
+                std::push_heap(open.begin(), open.end(), farther);
             }
         }
     }

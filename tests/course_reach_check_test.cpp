@@ -40,7 +40,7 @@ TEST(CourseReachCheck, WallsUpToAJumpAreClimbed) {
     }
 }
 
-TEST(CourseReachCheck, SteepHillsAreClimbedByJumpingButNotWalked) {
+TEST(CourseReachCheck, SteepHillsAreJumpedUnlessTooHigh) {
     Course c;
     // A hill rising 100 px along a slope of 1 px up per 1.2 px across.
     c.groundLine = {{0, 520}, {1000, 520}, {1120, 420}, {1260, 420}, {1380, 520}, {3000, 520}};
