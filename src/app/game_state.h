@@ -11,9 +11,11 @@
 
 #include "achievements/achievements.h"
 #include "app/input.h"
+#include "app/menus.h"
 #include "app/screen.h"
 #include "audio/audio.h"
 #include "game/course.h"
+#include "game/objects.h"
 #include "game/player.h"
 #include "game/round.h"
 #include "game/true_zelk.h"
@@ -97,6 +99,7 @@ struct GameState {
     RoundState round;
     PlayerState player;
     PhysicsSettings physics;
+    ObjectsState objects;
 
     AudioState audio;
     AchievementState achievements;
@@ -104,6 +107,7 @@ struct GameState {
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;
+    MenuState menus;  // menu buttons, text-field focus, gamepad focus
 
     bool quitRequested = false;
 };

@@ -1,0 +1,89 @@
+#pragma once
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <string>
+#include <vector>
+
+struct GameState;
+
+// The living things of a round besides the player: badniks and their shots,
+// bombs, placed objects, and the particle bursts and sparkles of play.
+
+struct Badnik {
+    sf::Vector2f home;
+    sf::Vector2f position;
+    int kind = 0;  // 0 Crawler, 1 Buzzer
+    float clock = 0.f;
+    bool alive = true;
+};
+
+struct Shot {
+    sf::Vector2f position;
+    sf::Vector2f velocity;
+};
+
+struct Bomb {
+    sf::Vector2f position;
+    float fallSpeed = 0.f;
+};
+
+// Kinds are indices into the debug item list (1 spikes, 3 special portal,
+// 4 end portal, 5-11 Secret Stones, 12 divine portal, 13-19 Divine Stones).
+struct PlacedObject {
+    int kind = 1;
+    sf::Vector2f position;
+};
+
+struct Particle {
+    sf::Vector2f position;
+    sf::Vector2f velocity;
+    float age = 0.f;
+    float life = 0.5f;
+    float size = 3.f;
+    sf::Color colour;
+};
+
+struct ObjectsState {
+    std::vector<Badnik> badniks;
+    std::vector<Shot> shots;
+    std::vector<Bomb> bombs;
+    std::vector<PlacedObject> placed;
+    std::vector<Particle> particles;
+    int debugSelection = 0;
+};
+
+constexpr int kDebugItemCount = 20;
+const std::string& debugItemName(int kind);
+
+// Round start: clears shots, bombs and particles, turns the course's spikes
+// into placed spikes. (The round loader fills the badnik list itself.)
+void resetRoundObjects(GameState& gs);
+void addBadnik(GameState& gs, int kind, sf::Vector2f home, float clock);
+
+// Effects shown at a point: a burst of particles of the given radius, a sparkle.
+void addBurst(GameState& gs, sf::Vector2f at, float radius);
+void addSparkle(GameState& gs, sf::Vector2f at);
+
+// The frame steps, in the order play calls them.
+void updateBadniks(GameState& gs);
+void updateBuzzerShots(GameState& gs);
+void updateSpikePit(GameState& gs);
+void updateHazards(GameState& gs);
+void updateJets(GameState& gs);
+void updateLifts(GameState& gs);
+// Returns true when an object ended the round or opened a special stage;
+// play then skips the rest of the frame's object steps.
+bool updatePlacedObjects(GameState& gs);
+void updateBombs(GameState& gs);
+void updateParticles(GameState& gs, float dt);
+
+// The debug placing screen.
+void placeDebugItem(GameState& gs, sf::Vector2f at);
+void removeDebugItem(GameState& gs, sf::Vector2f at);
+void moveDebugItemSelection(GameState& gs, int step);
+
+// Drawing, in course space (the camera view set) unless said otherwise.
+void drawCourseHazards(const GameState& gs, sf::RenderTarget& target);  // hazards, jets, lifts, spike pit
+void drawObjects(const GameState& gs, sf::RenderTarget& target);        // placed objects, badniks, shots, bombs
+void drawParticles(const GameState& gs, sf::RenderTarget& target);
+void drawDebugPlacingText(const GameState& gs, sf::RenderTarget& target);  // screen space
