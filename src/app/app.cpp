@@ -4,8 +4,11 @@
 #include <iostream>
 
 #include "app/game_state.h"
+#include "app/gamepad.h"
 #include "app/loop.h"
+#include "app/menus.h"
 #include "app/saved_files.h"
+#include "app/screenshot.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "game/wings.h"
@@ -22,7 +25,9 @@ void applySettings(GameState& gs, const Settings& s) {
     gs.soundVolume = s.soundVolume;
 }
 
-void pumpEvents(GameState& gs) {
+// Returns whether F12 asked for a screenshot.
+bool pumpEvents(GameState& gs) {
+    bool screenshot = false;
     std::vector<sf::Event> events;
     sf::Event event;
     while (gs.window->pollEvent(event)) events.push_back(event);
@@ -34,13 +39,17 @@ void pumpEvents(GameState& gs) {
         sf::Vector2f menuPoint = gs.window->mapPixelToCoords(pixel, menuView);
         sf::Vector2f coursePoint = gs.window->mapPixelToCoords(pixel, gs.view);
         handleEvent(gs, e, menuPoint, coursePoint);
+        if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::F12) screenshot = true;
     }
+    return screenshot;
 }
 
 void readHeldKeys(GameState& gs) {
     bool focus = gs.window && gs.window->hasFocus();
     for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
         gs.input.held[size_t(k)] = focus && sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
+    // Controllers add their held directions and presses on top of the keyboard.
+    applyGamepad(gs, focus ? readPads() : PadReading{});
 }
 
 }  // namespace
@@ -64,6 +73,7 @@ int runGame(int argc, char** argv) {
     }
     gs.fontLoaded = true;
     applySettings(gs, settings);
+    buildMenus(gs);
     if (gs.fullscreen) createGameWindow(gs, true);
     gs.animationClock.restart();
 
@@ -72,12 +82,13 @@ int runGame(int argc, char** argv) {
 
     gs.frameClock.restart();
     while (gs.window->isOpen()) {
-        pumpEvents(gs);
+        bool screenshot = pumpEvents(gs);
         if (closeSignalReceived() && gs.window->isOpen()) closeGame(gs);
         readHeldKeys(gs);
         updateFrame(gs, gs.frameClock.restart().asSeconds());
         if (!gs.window->isOpen()) break;
         drawFrame(gs, *gs.window);
+        if (screenshot) takeScreenshot(gs, *gs.window);
         gs.window->display();
     }
     return 0;

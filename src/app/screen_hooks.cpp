@@ -4,6 +4,7 @@
 
 #include "achievements/achievements_screen.h"
 #include "app/game_state.h"
+#include "app/menus.h"
 #include "app/message_card.h"
 #include "app/title_scene.h"
 #include "game/movement.h"
@@ -11,6 +12,7 @@
 #include "game/true_zelk.h"
 
 void updateCurrentScreen(GameState& gs) {
+    refreshMenuLabels(gs);
     updatePlayerTimers(gs, gs.dt);
     switch (gs.screen) {
         case Screen::Playing:
@@ -29,6 +31,9 @@ void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
         case Screen::Title:
         case Screen::Mods:
         case Screen::Multiplayer:
+        case Screen::Maker:
+        case Screen::SpecialStage:
+        case Screen::DoomsdayZone:
             drawTitleScene(gs, target);
             break;
         case Screen::Playing:
@@ -47,18 +52,15 @@ void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
         default:
             break;
     }
+    drawMenus(gs, target);
 }
 
-void handleMenuClick(GameState&, sf::Vector2f) {}
-bool handlePauseClick(GameState&, sf::Vector2f) { return true; }
 void handleDebugClick(GameState&, sf::Vector2f, bool) {}
 void moveDebugSelection(GameState&, int) {}
 void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
 void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
-bool multiplayerFieldFocused(const GameState&) { return false; }
-void handleTextInput(GameState&, unsigned) {}
-void handleFieldKey(GameState&, int, bool) {}
+void pasteInvite(GameState&) {}
 
 void tickMultiplayer(GameState&, float) {}
 bool lobbyActive(const GameState&) { return false; }
@@ -69,7 +71,15 @@ bool installModFile(GameState&, const std::string&, std::string&) { return false
 void rescanMods(GameState&) {}
 int enabledModCount(const GameState&) { return 0; }
 
-void startDoomsdayZone(GameState&) {}
+void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
+void restartDoomsdayZone(GameState&) {}
+void restartMakerTest(GameState&) {}
+void endMakerTest(GameState& gs) {
+    gs.makerTestActive = false;
+    gs.screen = Screen::Maker;
+}
+float makerScrollX(const GameState&) { return 0.f; }
+void returnToLobby(GameState& gs) { gs.screen = Screen::Multiplayer; }
 void endForms(GameState&) {}
 void enterDebugFly(GameState& gs) { gs.screen = Screen::DebugFly; }
 void leaveDebugFly(GameState& gs) {

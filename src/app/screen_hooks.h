@@ -18,9 +18,11 @@ void moveDebugSelection(GameState& gs, int step);
 void steerSpecialStage(GameState& gs, int key);
 void confirmTempleWarning(GameState& gs);
 void leaveMultiplayerScreen(GameState& gs);           // Esc on Multiplayer
+// The multiplayer text fields (app/menus_fields.cpp).
 bool multiplayerFieldFocused(const GameState& gs);
 void handleTextInput(GameState& gs, unsigned codepoint);
 void handleFieldKey(GameState& gs, int key, bool ctrl);
+void pasteInvite(GameState& gs);                     // Ctrl+V in the invite-code field
 
 void tickMultiplayer(GameState& gs, float dt);       // loop step 7
 bool lobbyActive(const GameState& gs);               // hosting, joining or joined
@@ -33,6 +35,11 @@ void rescanMods(GameState& gs);
 int enabledModCount(const GameState& gs);
 
 void startDoomsdayZone(GameState& gs);
+void restartDoomsdayZone(GameState& gs);             // pause menu, on the Doomsday Zone
+void restartMakerTest(GameState& gs);                // pause menu, during a maker test
+void endMakerTest(GameState& gs);                    // "Back to Editor"
+float makerScrollX(const GameState& gs);             // the editor's scroll, for its view
+void returnToLobby(GameState& gs);                   // "Quit to Menu" in a lobby
 void endForms(GameState& gs);
 void enterDebugFly(GameState& gs);
 void leaveDebugFly(GameState& gs);

@@ -1,0 +1,83 @@
+// The pause menu over a paused round.
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include "app/game_state.h"
+#include "app/menus_internal.h"
+#include "app/saved_files.h"
+#include "app/screen_hooks.h"
+#include "game/character_look.h"
+
+namespace {
+
+void restartRound(GameState& gs) {
+    if (gs.screen == Screen::DoomsdayZone) {
+        restartDoomsdayZone(gs);
+    } else if (gs.makerTestActive) {
+        restartMakerTest(gs);
+    } else {
+        menus::startRoundAtStart(gs, gs.round.zone, gs.round.round);
+        gs.screen = Screen::Playing;
+    }
+    gs.paused = false;
+}
+
+void quitToMenu(GameState& gs) {
+    if (gs.makerTestActive) {
+        endMakerTest(gs);
+        return;
+    }
+    if (lobbyActive(gs)) {
+        returnToLobby(gs);
+        return;
+    }
+    saveProgress(gs);
+    gs.round.form.active = false;
+    gs.round.form.chargeTime = 0.f;
+    endForms(gs);
+    applyCharacterLook(gs, gs.progress.world, gs.progress.character);
+    gs.paused = false;
+    gs.screen = Screen::Title;
+}
+
+}  // namespace
+
+namespace menus {
+
+void openActSelect(GameState& gs) {
+    if (gs.makerTestActive || lobbyActive(gs)) return;
+    gs.previousScreen = gs.screen;
+    gs.savedViewCentre = gs.view.getCenter();
+    gs.screen = Screen::ActSelect;
+    gs.view.setCenter(400.f, 300.f);
+}
+
+void clickPause(GameState& gs, sf::Vector2f p) {
+    const PauseButtons& b = gs.menus.pause;
+    if (buttonHit(b.resume, p))
+        gs.paused = false;
+    else if (buttonHit(b.restart, p))
+        restartRound(gs);
+    else if (buttonHit(b.actSelect, p))
+        openActSelect(gs);
+    else if (buttonHit(b.quit, p))
+        quitToMenu(gs);
+    else if (!clickVolumeRow(gs, b.music, true, p))
+        clickVolumeRow(gs, b.sound, false, p);
+}
+
+void drawPause(const GameState& gs, sf::RenderTarget& target) {
+    sf::RectangleShape shade({800.f, 600.f});
+    shade.setFillColor(sf::Color(0, 0, 0, 160));
+    target.draw(shade);
+    target.draw(outlinedText(gs, "PAUSED", 48, {400.f, 120.f}, sf::Color::White, 3.f,
+                             sf::Color(30, 30, 60)));
+    const PauseButtons& b = gs.menus.pause;
+    drawButton(b.resume, target);
+    drawVolumeRow(b.music, target);
+    drawVolumeRow(b.sound, target);
+    drawButton(b.restart, target);
+    drawButton(b.actSelect, target);
+    drawButton(b.quit, target);
+}
+
+}  // namespace menus
