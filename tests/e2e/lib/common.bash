@@ -20,14 +20,18 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Every test gets a display of its own, so windows of tests running side by
+# side never meet.
 ensure_display() {
-    if [ -z "${DISPLAY:-}" ]; then
-        local n=$(( 200 + RANDOM % 300 ))
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        sleep 1
-    fi
+    [ -n "$XVFB_PID" ] && return 0
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$WORK/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$WORK/display")"
 }
 
 start_game() {  # start_game [args...]
