@@ -2,6 +2,8 @@
 // rendered once before the main loop.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "app/game_state.h"
 #include "audio/audio.h"
 #include "audio/effects.h"
@@ -53,5 +55,19 @@ void BM_AudioStartup(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * allSongSamples());
 }
 BENCHMARK(BM_AudioStartup)->Unit(benchmark::kMillisecond);
+
+// The same into the real sound library on the null device: adds the copies
+// into its sound buffers.
+void BM_AudioStartupWithDevice(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    if (!audioDeviceAvailable()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    GameState gs;
+    for (auto _ : state) buildAudio(gs, true);
+    state.SetItemsProcessed(state.iterations() * allSongSamples());
+}
+BENCHMARK(BM_AudioStartupWithDevice)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,14 @@
 #include <cmath>
 #include <sstream>
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define ZELK_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#define ZELK_INLINE [[gnu::always_inline]] inline
+#else
+#define ZELK_WIDE_LOOPS
+#define ZELK_INLINE inline
+#endif
+
 namespace {
 
 constexpr double kRate = 44100.0;
@@ -64,26 +72,29 @@ inline double noteSample(int n, double f, double d, double volume) {
 // what is left after the integer part, which the compiler can vectorise.
 inline double fractionOf(double x) { return x - static_cast<double>(static_cast<std::int32_t>(x)); }
 
-template <bool kSquare>
-void addNoteEdge(float* out, int n0, int count, double f, double d, double volume) {
+// A run of note samples. At the edges (attack and release) every factor of
+// the envelope counts; in the body both of those factors are exactly 1, so
+// the envelope is the fall alone. Same values as noteSample either way.
+template <bool kSquare, bool kEdge>
+ZELK_INLINE void noteLoop(float* out, int n0, int count, double f, double d, double volume) {
     for (int j = 0; j < count; ++j) {
         const double t = (n0 + j) / kRate;
         const double phase = fractionOf(t * f);
-        const double env = std::min(t / 0.005, 1.0) * std::min((d - t) / 0.03, 1.0) * (1.0 - 0.35 * t / d);
+        double env = 1.0 - 0.35 * t / d;
+        if constexpr (kEdge) env = std::min(t / 0.005, 1.0) * std::min((d - t) / 0.03, 1.0) * env;
         out[j] += waveAt<kSquare>(phase) * env * volume;
     }
 }
 
-// The body of a note, past its attack and before its release, where both of
-// those factors are exactly 1.
-template <bool kSquare>
-void addNoteBody(float* out, int n0, int count, double f, double d, double volume) {
-    for (int j = 0; j < count; ++j) {
-        const double t = (n0 + j) / kRate;
-        const double phase = fractionOf(t * f);
-        const double env = 1.0 - 0.35 * t / d;
-        out[j] += waveAt<kSquare>(phase) * env * volume;
-    }
+// Most of the start-up time is spent here, so it is also built for wider
+// vector units and picks the best one the processor has (the results are
+// identical: no fused operations, the same divisions).
+ZELK_WIDE_LOOPS void addNoteRun(float* out, int n0, int count, double f, double d, double volume,
+                                bool square, bool edge) {
+    if (square && edge) noteLoop<true, true>(out, n0, count, f, d, volume);
+    if (square && !edge) noteLoop<true, false>(out, n0, count, f, d, volume);
+    if (!square && edge) noteLoop<false, true>(out, n0, count, f, d, volume);
+    if (!square && !edge) noteLoop<false, false>(out, n0, count, f, d, volume);
 }
 
 // Any pitch at all, with the plain remainder.
@@ -121,9 +132,9 @@ void mixNote(std::vector<float>& mix, std::int64_t start, int length, double f, 
         const int n1 = n0 + run;
         if (plain) return addNoteSamples<kSquare>(out, n0, run, f, d, vol);
         const int a = std::clamp(bodyFrom, n0, n1), b = std::clamp(bodyTo, n0, n1);
-        addNoteEdge<kSquare>(out, n0, a - n0, f, d, vol);
-        addNoteBody<kSquare>(out + (a - n0), a, b - a, f, d, vol);
-        addNoteEdge<kSquare>(out + (b - n0), b, n1 - b, f, d, vol);
+        addNoteRun(out, n0, a - n0, f, d, vol, kSquare, true);
+        addNoteRun(out + (a - n0), a, b - a, f, d, vol, kSquare, false);
+        addNoteRun(out + (b - n0), b, n1 - b, f, d, vol, kSquare, true);
     });
 }
 
