@@ -240,6 +240,23 @@ TEST_F(MusicTest, ChangingTheModMusicRestartsWithTheNewFile) {
     EXPECT_EQ(frame(), Log{"start 18 file"});
 }
 
+TEST_F(MusicTest, TheModsSetTheirMusicPathAndTheNextFrameOpensIt) {
+    TempDir dir;
+    const std::string song = dir.file("m.ogg");
+    playing(0, 2, 1);
+    EXPECT_EQ(frame(), Log{"start 2 sound"});
+    gs.audio.modMusicPath = song;
+    EXPECT_EQ(frame(), (Log{"open 18 " + song, "volume 18 file 70", "stop 2 sound", "start 18 file"}));
+    EXPECT_EQ(frame(), Log{});  // the same path again changes nothing
+    gs.audio.modMusicPath = "";
+    EXPECT_EQ(frame(), (Log{"stop 18 file", "start 2 sound"}));
+    // A file that will not open is tried once, not every frame.
+    fake->unopenable.insert(song);
+    gs.audio.modMusicPath = song;
+    EXPECT_EQ(frame(), Log{"open 18 " + song});
+    EXPECT_EQ(frame(), Log{});
+}
+
 TEST_F(MusicTest, UnusableModMusicLeavesTheZoneTracksInCharge) {
     TempDir dir;
     const std::string bad = dir.file("bad.ogg");

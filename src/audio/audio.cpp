@@ -71,12 +71,14 @@ void switchMusic(AudioState& audio, int track) {
 }
 
 void updateMusic(GameState& gs) {
+    if (gs.audio.modMusicPath != gs.audio.appliedModMusicPath) applyModMusic(gs, gs.audio.modMusicPath);
     if (gs.musicVolume != gs.audio.appliedMusicVolume) setMusicVolume(gs);
     switchMusic(gs.audio, selectMusic(musicSituationOf(gs), gs.audio.currentTrack));
 }
 
 void applyModMusic(GameState& gs, const std::string& path) {
     AudioState& audio = gs.audio;
+    audio.modMusicPath = audio.appliedModMusicPath = path;
     MusicTrack& mod = audio.tracks[kModTrack];
     if (audio.currentTrack == kModTrack) {
         mod.stop(audio.backend.get());

@@ -18,6 +18,10 @@ struct AudioState {
     std::array<bool, kEffectCount> effectLoaded{};
     int currentTrack = kNoTrack;   // the track now playing
     bool modMusicReady = false;    // the mod track holds an opened mod music file
+    // The enabled mods' music file ("" for none), set by the mods; updateMusic
+    // opens it (applyModMusic) on the first frame after it changes.
+    std::string modMusicPath;
+    std::string appliedModMusicPath;  // the path applyModMusic last took
     int appliedMusicVolume = -1;   // the music volume the tracks last got
 };
 
@@ -31,11 +35,13 @@ void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend);
 // not load and a volume below 1 play nothing.
 void playEffect(GameState& gs, const std::string& name);
 
-// The loop's music step: applies a changed music volume, picks the track for
-// the current situation and switches to it when it differs.
+// The loop's music step: opens a changed mod music file, applies a changed
+// music volume, picks the track for the current situation and switches to it
+// when it differs.
 void updateMusic(GameState& gs);
 
 // The enabled mods' music file changed: path of the new one, empty for none.
+// Stops the mod music if it plays; the next updateMusic picks again.
 void applyModMusic(GameState& gs, const std::string& path);
 
 // Gives every track gs.musicVolume (0-100). updateMusic does this by itself
