@@ -324,6 +324,15 @@ TEST_F(MusicTest, SituationIsReadFromTheGameState) {
     EXPECT_EQ(s.makerWorld, 1);
     EXPECT_FALSE(s.bossBeaten);
     EXPECT_FALSE(s.mysteriousForm);
+
+    gs.round.bossBeaten = true;
+    EXPECT_TRUE(musicSituationOf(gs).bossBeaten);
+    gs.round.form.chargeTime = 0.3f;  // transforming: the form's music starts at once
+    EXPECT_TRUE(musicSituationOf(gs).mysteriousForm);
+    gs.round.form.chargeTime = 0.f;
+    gs.round.form.active = true;
+    gs.round.form.divine = true;  // the Divine Form keeps the music it started with
+    EXPECT_TRUE(musicSituationOf(gs).mysteriousForm);
 }
 
 TEST(AudioWithoutBackend, EverythingIsSilentAndSafe) {

@@ -95,6 +95,8 @@ MusicSituation musicSituationOf(const GameState& gs) {
     s.zone = gs.round.zone;
     s.round = gs.round.round;
     s.air = gs.round.air;
+    s.bossBeaten = gs.round.bossBeaten;
+    s.mysteriousForm = gs.round.form.active || gs.round.form.chargeTime > 0.f;
     s.modMusicReady = gs.audio.modMusicReady;
     s.makerWorld = gs.progress.world;
     return s;

@@ -11,7 +11,7 @@ struct MusicSituation {
     int round = 1;
     float air = 30.f;  // below 12 on Playing: the drowning countdown
     bool bossBeaten = false;      // the boss of round 2 or 3 is beaten (phase 42)
-    bool mysteriousForm = false;  // the Mysterious Form is active or charging
+    bool mysteriousForm = false;  // a form is on, or its charge time is above 0
     bool modMusicReady = false;   // the enabled mods' music file is open
     // The Doomsday Zone.
     int doomsdayPhase = 0;
