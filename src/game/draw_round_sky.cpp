@@ -57,18 +57,13 @@ void drawStars(sf::RenderTarget& t, const Scroll& s, int count) {
     t.draw(va);
 }
 
+// The moon disc, a few soft craters, and the faint halo laid over it.
 void drawMoon(sf::RenderTarget& t, const Zone& z) {
-    sf::CircleShape halo(64.f, 40);
-    halo.setOrigin(64.f, 64.f);
-    halo.setPosition(620.f, 110.f);
-    halo.setFillColor(withAlpha(z.moonColour, 40));
-    t.draw(halo);
     sf::CircleShape moon(46.f, 30);
     moon.setOrigin(46.f, 46.f);
     moon.setPosition(620.f, 110.f);
     moon.setFillColor(z.moonColour);
     t.draw(moon);
-    // A few soft craters.
     const float craters[3][3] = {{-14.f, -10.f, 9.f}, {12.f, 8.f, 12.f}, {-6.f, 22.f, 6.f}};
     for (const auto& c : craters) {
         sf::CircleShape crater(c[2], 20);
@@ -77,6 +72,11 @@ void drawMoon(sf::RenderTarget& t, const Zone& z) {
         crater.setFillColor(withAlpha(mix(z.moonColour, sf::Color::Black, 0.12f), 160));
         t.draw(crater);
     }
+    sf::CircleShape halo(64.f, 40);
+    halo.setOrigin(64.f, 64.f);
+    halo.setPosition(620.f, 110.f);
+    halo.setFillColor(withAlpha(z.moonColour, 40));
+    t.draw(halo);
 }
 
 // Flat-topped mesas and buttes in two layers.
