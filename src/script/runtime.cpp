@@ -110,36 +110,44 @@ int truncateClamped(float value, int lo, int hi) {
 
 namespace {
 
-// Numbers are the most common operands: read them without a call.
-inline float operand(Script& script, const Expr* e, const ScriptHooks& hooks) {
-    if (e && e->kind == ExprKind::Number) return e->number;
-    return evaluate(script, e, hooks);
-}
+// Walks an expression tree. Operands that are numbers or names are read in
+// place; only operator nodes recurse.
+struct Evaluator {
+    Script& script;
+    const ScriptHooks& hooks;
+
+    float operand(const Expr* e) {
+        if (!e) return 0.f;
+        if (e->kind == ExprKind::Number) return e->number;
+        if (e->kind == ExprKind::Name) return lookupName(script, *e, hooks);
+        return node(*e);
+    }
+
+    float node(const Expr& e) {
+        switch (e.kind) {
+            case ExprKind::Number: return e.number;
+            case ExprKind::Name: return lookupName(script, e, hooks);
+            case ExprKind::Unary: {
+                float x = operand(e.left.get());
+                return e.op == Op::Not ? (x == 0.f ? 1.f : 0.f) : -x;
+            }
+            case ExprKind::Random: {
+                float low = operand(e.left.get());
+                float high = operand(e.right.get());
+                return randomBetween(low, high);
+            }
+            case ExprKind::Binary: break;
+        }
+        float x = operand(e.left.get());
+        float y = operand(e.right.get());
+        return binary(e.op, x, y);
+    }
+};
 
 }  // namespace
 
 float evaluate(Script& script, const Expr* e, const ScriptHooks& hooks) {
-    if (!e) return 0.f;
-    switch (e->kind) {
-        case ExprKind::Number: return e->number;
-        case ExprKind::Name: return lookupName(script, *e, hooks);
-        case ExprKind::Binary: {
-            float x = operand(script, e->left.get(), hooks);
-            float y = operand(script, e->right.get(), hooks);
-            return binary(e->op, x, y);
-        }
-        case ExprKind::Unary: {
-            float x = evaluate(script, e->left.get(), hooks);
-            if (e->op == Op::Not) return x == 0.f ? 1.f : 0.f;
-            return -x;
-        }
-        case ExprKind::Random: {
-            float low = evaluate(script, e->left.get(), hooks);
-            float high = evaluate(script, e->right.get(), hooks);
-            return randomBetween(low, high);
-        }
-    }
-    return 0.f;
+    return Evaluator{script, hooks}.operand(e);
 }
 
 float lookupVariable(Script& script, const std::string& name, const ScriptHooks& hooks) {
