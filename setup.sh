@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libarchive-dev fonts-liberation
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick)
+          libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
+          xdotool)
 
 install_missing() {
     local missing=()
