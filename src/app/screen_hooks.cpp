@@ -19,7 +19,7 @@ void updateCurrentScreen(GameState& gs) {
             updatePlayFrame(gs);
             break;
         case Screen::DebugFly:
-            updateDebugFlight(gs, gs.dt);
+            updateDebugFlyFrame(gs);
             break;
         default:
             break;
@@ -55,8 +55,13 @@ void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
     drawMenus(gs, target);
 }
 
-void handleDebugClick(GameState&, sf::Vector2f, bool) {}
-void moveDebugSelection(GameState&, int) {}
+void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left) {
+    if (left)
+        placeDebugItem(gs, coursePoint);
+    else
+        removeDebugItem(gs, coursePoint);
+}
+void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs, step); }
 void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
 void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
@@ -81,7 +86,10 @@ void endMakerTest(GameState& gs) {
 float makerScrollX(const GameState&) { return 0.f; }
 void returnToLobby(GameState& gs) { gs.screen = Screen::Multiplayer; }
 void endForms(GameState&) {}
-void enterDebugFly(GameState& gs) { gs.screen = Screen::DebugFly; }
+void enterDebugFly(GameState& gs) {
+    gs.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way
+    gs.screen = Screen::DebugFly;
+}
 void leaveDebugFly(GameState& gs) {
     gs.screen = Screen::Playing;
     leaveDebugFlight(gs);

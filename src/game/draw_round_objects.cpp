@@ -144,7 +144,9 @@ void drawRoundCourseObjects(sf::RenderTarget& target, const GameState& gs) {
         if (inRange(r, d.x - 30.f, d.x + 30.f)) drawDashPanel(va, d, time);
     target.draw(va);
     sf::Vector2f goal = gs.round.goalPosition;
-    if ((goal.x != 0.f || goal.y != 0.f) && inRange(r, goal.x - 30.f, goal.x + 30.f)) drawGoalPost(target, gs);
+    bool goalOpen = gs.round.round == 1 || gs.round.bossBeaten;  // boss rounds: once the boss is beaten
+    if (goalOpen && (goal.x != 0.f || goal.y != 0.f) && inRange(r, goal.x - 30.f, goal.x + 30.f))
+        drawGoalPost(target, gs);
     if (c.hasPortal && inRange(r, c.portalPosition.x - 40.f, c.portalPosition.x + 40.f))
         drawPortal(target, c.portalPosition, time);
 }

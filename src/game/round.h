@@ -1,6 +1,8 @@
 #pragma once
 #include <SFML/System/Vector2.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/course.h"
 
@@ -12,6 +14,37 @@ struct FormState {
     float chargeTime = 0.f;
     bool active = false;
     bool divine = false;
+};
+
+// A gem of the round: it stays in the list once collected, only marked.
+struct Gem {
+    sf::Vector2f position;
+    bool collected = false;
+};
+
+// An air bubble rising from a vent of a water round.
+struct Bubble {
+    sf::Vector2f position;
+    float age = 0.f;
+};
+
+// Rules switched on by the enabled mods. The mod loader sets them; a round
+// start leaves them as they are.
+struct ModRules {
+    bool oneHit = false;       // any hurt empties the hearts
+    bool infiniteAir = false;  // air never runs down under water
+    bool doubleGems = false;   // every gem counts two
+    bool noBadniks = false;    // the badnik list is emptied every frame
+};
+
+// What a lobby round needs from the round: the lobby's world, its clock and
+// whether this player's finish was reported. world is -1 outside a lobby
+// round; the multiplayer code fills the rest. A round start leaves it alone.
+struct LobbyRoundLink {
+    int world = -1;
+    float roundTime = 0.f;
+    bool goalReported = false;
+    bool stayInCourse = false;  // Together: the finisher stays on the course
 };
 
 // The round being played: which one, the live copy of its course, and the
@@ -29,6 +62,8 @@ struct RoundState {
     bool dead = false;
     std::string messageText;
     float messageTime = 0.f;
+    std::string dialogueText;  // boss and rival lines, under the message line
+    float dialogueTime = 0.f;
     float gaspTime = 0.f;
     bool startPending = false;
     sf::Vector2f goalPosition;
@@ -38,4 +73,17 @@ struct RoundState {
     float arenaCameraX = 0.f;
     bool arenaLocked = false;
     FormState form;
+
+    std::vector<Gem> gemList;
+    std::vector<float> ventTimers;  // one per air vent of the live course
+    std::vector<Bubble> bubbles;
+    bool bossBeaten = false;        // rounds 2 and 3: the goal opens once set
+    bool goalReached = false;       // touched this frame; the round ends at the frame's end
+    bool coursePortalUsed = false;  // the course's own special portal, once per round
+
+    // The editor's (or a mod's) course while a course-maker test runs; it
+    // replaces the built-in course of the round.
+    std::optional<Course> makerCourse;
+    ModRules modRules;
+    LobbyRoundLink lobby;
 };

@@ -1,0 +1,14 @@
+// Stand-ins for the parts of the game built on top of the round; each is
+// replaced by its own part's file.
+#include "app/game_state.h"
+#include "app/screen_hooks.h"
+#include "game/round_hooks.h"
+
+void resetBoss(GameState&) {}
+void updateBoss(GameState&) {}
+void updateBossShots(GameState&) {}
+void drawBoss(const GameState&, sf::RenderTarget&) {}
+void drawBossDisplay(const GameState&, sf::RenderTarget&) {}
+void drawFormPanel(const GameState&, sf::RenderTarget&) {}
+void finishMakerTest(GameState& gs, const std::string&) { endMakerTest(gs); }
+void reportLobbyFinish(GameState&, float) {}

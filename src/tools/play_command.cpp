@@ -1,0 +1,233 @@
+// zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]
+// Plays a built-in round without a window at 60 frames a second, holding the
+// keys a small script names, and prints the state it ends in:
+//   x X y Y vy V hearts H gems G air A dead D goal R
+// dead is 1 when the player died (and the round restarted) during the run;
+// goal is 1 when the goal was reached, and the run stops there. The key
+// script has lines "FRAMES KEYS..." ("120 D", "30 D W"; keys A-Z, Space,
+// Left, Right, Up, Down; F flaps once as the line begins; # comments).
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "game/course_table.h"
+#include "game/movement.h"
+#include "game/round_flow.h"
+#include "game/wings.h"
+#include "game/zones.h"
+#include "platform/platform.h"
+#include "tools/args.h"
+#include "tools/commands.h"
+
+namespace {
+
+constexpr int kMaxFrames = 10'000'000;
+constexpr size_t kMaxScriptBytes = 1 << 20;
+constexpr const char* kUsage =
+    "usage: zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]\n"
+    "  WORLD 0-1, ZONE 0-4, ROUND 1-3; SCRIPT lines: FRAMES KEYS... (e.g. \"120 D\", \"30 D W\")\n";
+
+struct KeyLine {
+    int frames = 0;
+    std::vector<sf::Keyboard::Key> keys;
+    bool flap = false;
+};
+
+struct PlayArgs {
+    int world = 0, zone = 0, round = 1, character = 0;
+    int frames = -1;
+    std::string keysPath;
+    std::string png;
+};
+
+std::optional<sf::Keyboard::Key> keyFromName(std::string name) {
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return sf::Keyboard::Key(sf::Keyboard::A + (name[0] - 'A'));
+    if (name == "SPACE") return sf::Keyboard::Space;
+    if (name == "LEFT") return sf::Keyboard::Left;
+    if (name == "RIGHT") return sf::Keyboard::Right;
+    if (name == "UP") return sf::Keyboard::Up;
+    if (name == "DOWN") return sf::Keyboard::Down;
+    return std::nullopt;
+}
+
+// The key script; an error names the line and returns nullopt.
+std::optional<std::vector<KeyLine>> parseKeyScript(const std::string& text) {
+    std::vector<KeyLine> lines;
+    std::istringstream in(text);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word)) continue;
+        KeyLine k;
+        bool ok = parseIntArg(word, 0, kMaxFrames, k.frames);
+        while (ok && words >> word) {
+            auto key = keyFromName(word);
+            ok = key.has_value();
+            if (ok && *key == sf::Keyboard::F) k.flap = true;
+            if (ok) k.keys.push_back(*key);
+        }
+        if (!ok) {
+            std::cerr << "zelktool play: key script line " << number << ": expected FRAMES then key names\n";
+            return std::nullopt;
+        }
+        lines.push_back(k);
+    }
+    return lines;
+}
+
+bool parseArgs(const std::vector<std::string>& a, PlayArgs& p) {
+    if (!parseRoundArgs(a, p.world, p.zone, p.round)) return false;
+    for (size_t i = 3; i < a.size(); i += 2) {
+        if (i + 1 >= a.size()) return false;
+        const std::string& key = a[i];
+        const std::string& val = a[i + 1];
+        bool ok = false;
+        if (key == "--frames") ok = parseIntArg(val, 0, kMaxFrames, p.frames);
+        else if (key == "--keys") ok = !val.empty() && (p.keysPath = val, true);
+        else if (key == "--png") ok = !val.empty() && (p.png = val, true);
+        else if (key == "--character") ok = parseIntArg(val, 0, characterCount(p.world) - 1, p.character);
+        if (!ok) return false;
+    }
+    return p.frames >= 0;
+}
+
+// Player files written by play (achievements) go to a folder of their own
+// for the run, never into the player's.
+class ScratchAppData {
+public:
+    ScratchAppData() {
+        char pattern[] = "/tmp/zelktool-play-XXXXXX";
+        if (mkdtemp(pattern)) {
+            dir_ = pattern;
+            setenv("APPDATA", dir_.c_str(), 1);
+        }
+    }
+    ~ScratchAppData() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::string dir_;
+};
+
+struct RunResult {
+    bool died = false;
+    bool goal = false;
+};
+
+void holdKeys(GameState& gs, const KeyLine* line) {
+    releaseAllKeys(gs);
+    if (!line) return;
+    for (auto k : line->keys)
+        if (k != sf::Keyboard::F) setKeyHeld(gs, k, true);
+}
+
+RunResult run(GameState& gs, const std::vector<KeyLine>& script, int frames) {
+    RunResult result;
+    size_t line = 0;
+    int left = script.empty() ? 0 : script[0].frames;
+    bool lineStarts = true;
+    for (int i = 0; i < frames; ++i) {
+        while (line < script.size() && left <= 0) {
+            if (++line < script.size()) left = script[line].frames;
+            lineStarts = true;
+        }
+        const KeyLine* current = line < script.size() ? &script[line] : nullptr;
+        holdKeys(gs, current);
+        if (current && lineStarts && current->flap) flapWings(gs);
+        lineStarts = false;
+        --left;
+        updatePlayerTimers(gs, gs.dt);
+        runPlaySteps(gs);
+        result.died = result.died || gs.round.dead;
+        if (gs.round.goalReached) {
+            result.goal = true;
+            break;
+        }
+        endPlayFrame(gs);
+    }
+    return result;
+}
+
+void printState(const GameState& gs, const RunResult& r) {
+    sf::Vector2f at = gs.player.body.getPosition();
+    const RoundState& round = gs.round;
+    std::cout << "x " << formatNumber(at.x) << " y " << formatNumber(at.y) << " vy "
+              << formatNumber(gs.player.velocityY) << " hearts " << formatNumber(float(round.hearts)) << " gems "
+              << formatNumber(float(round.gems)) << " air " << formatNumber(round.air) << " dead "
+              << (r.died ? 1 : 0) << " goal " << (r.goal ? 1 : 0) << "\n";
+}
+
+int renderPng(GameState& gs, const std::string& path) {
+    enterProgramFolder();
+    loadWingPictures(gs);
+    gs.fontLoaded = gs.font.loadFromFile(fontPath());
+    sf::RenderTexture tex;
+    if (!tex.create(800, 600)) {
+        std::cerr << "zelktool play: cannot create a picture (is a display available?)\n";
+        return 1;
+    }
+    tex.setView(gs.view);
+    tex.clear(sf::Color(20, 20, 30));
+    drawPlayScreen(gs, tex);
+    tex.display();
+    if (!tex.getTexture().copyToImage().saveToFile(path)) {
+        std::cerr << "zelktool play: cannot write " << path << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int runPlay(const std::vector<std::string>& args) {
+    PlayArgs p;
+    if (!parseArgs(args, p)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    std::string text;
+    if (!p.keysPath.empty() && !readFileLimited(p.keysPath, text, kMaxScriptBytes)) {
+        std::cerr << "zelktool play: cannot read " << p.keysPath << "\n";
+        return 1;
+    }
+    auto script = parseKeyScript(text);
+    if (!script) return 2;
+    if (!p.png.empty()) p.png = std::filesystem::absolute(p.png).string();
+
+    ScratchAppData scratch;
+    auto gs = std::make_unique<GameState>();
+    gs->courses = buildAllCourses();
+    gs->progress.world = p.world;
+    gs->progress.character = p.character;
+    applyPhysicsProduct(*gs, PhysicsFactors{});
+    gs->screen = Screen::Playing;
+    gs->dt = 1.f / 60.f;
+    startRound(*gs, p.zone, p.round);
+    placePlayer(gs->player, gs->round.startPosition);
+    updateCamera(*gs);
+    RunResult result = run(*gs, *script, p.frames);
+    printState(*gs, result);
+    return p.png.empty() ? 0 : renderPng(*gs, p.png);
+}
+
+ToolRegistrar reg{{"play",
+                   "play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]   "
+                   "run a round headless with scripted keys and print its state",
+                   &runPlay}};
+
+}  // namespace
