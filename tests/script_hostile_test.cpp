@@ -3,6 +3,7 @@
 // here so that every build checks them, with or without clang.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -215,4 +216,59 @@ TEST(ScriptHostile, GeneratedScriptsRunWithinTheirBudget) {
     }
     EXPECT_EQ(good, 300);
     EXPECT_GT(commands, 0);
+}
+
+TEST(ScriptHostile, LongExpressionsInLoopsRunOutOfWork) {
+    std::string sum = "1";
+    for (int i = 1; i < 500; ++i) sum += "+1";
+    auto s = compileScript("on jump:\n  repeat 100:\n    repeat 100:\n      add n " + sum +
+                           "\n  add after 1");
+    ASSERT_TRUE(s->error.empty());
+    std::vector<std::shared_ptr<Script>> list{s};
+    fireEvent(list, "jump", ScriptHooks{});
+    float n = s->variables["n"];
+    EXPECT_GT(n, 0.f);
+    EXPECT_LT(n, 5000.f * 500.f);
+    EXPECT_EQ(std::fmod(n, 500.f), 0.f);  // the add that was cut short did not count
+    EXPECT_EQ(s->variables.count("after"), 0u);
+    EXPECT_LE(s->work, kWorkBudget + 1000);
+}
+
+TEST(ScriptHostile, ThousandsOfHandlersShareOneBudgetPerFiring) {
+    std::string sum = "1";
+    for (int i = 1; i < 50; ++i) sum += "+1";
+    std::string heavy = "on jump:\n  add runs 1\n  repeat 100:\n    repeat 100:\n      add n " +
+                        sum + "\n";
+    std::string light = "on jump:\n  add light 1\n";
+    std::string source;
+    for (int i = 0; i < 10; ++i) source += heavy;
+    auto s = compileScript(source);
+    ASSERT_TRUE(s->error.empty());
+    std::vector<std::shared_ptr<Script>> list{s};
+    fireEvent(list, "jump", ScriptHooks{});
+    EXPECT_EQ(s->variables["runs"], 5.f);  // about 202,000 each; the sixth would pass 1,000,000
+    fireEvent(list, "jump", ScriptHooks{});
+    EXPECT_EQ(s->variables["runs"], 10.f);  // the same five again: each firing starts afresh
+
+    std::string many;
+    for (int i = 0; i < 3000; ++i) many += light;
+    auto cheap = compileScript(many);
+    std::vector<std::shared_ptr<Script>> cheapList{cheap};
+    fireEvent(cheapList, "jump", ScriptHooks{});
+    EXPECT_EQ(cheap->variables["light"], 3000.f);  // cheap handlers all still run
+}
+
+TEST(ScriptHostile, HugeSayTextsAreFilledInFromTheirStartOnly) {
+    auto s = compileScript("on start:\n  say \"" + std::string(5000, 'a') + "{gems}\"\n  say \"" +
+                           std::string(4000, 'b') + "{n}\"");
+    std::vector<std::shared_ptr<Script>> list{s};
+    std::vector<std::string> said;
+    ScriptHooks hooks;
+    hooks.runCommand = [&](const Stmt&, std::span<const float>, const std::string& text) {
+        said.push_back(text);
+    };
+    fireEvent(list, "start", hooks);
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], std::string(kMaxSayTextBytes, 'a'));
+    EXPECT_EQ(said[1], std::string(4000, 'b') + "0");
 }

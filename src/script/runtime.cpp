@@ -1,13 +1,25 @@
 #include "script/runtime.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace zelk {
 
 namespace {
+
+float evaluateInRun(Script& script, const Expr* e, const ScriptHooks& hooks);
+
+// A run that has spent its work budget stops where it is: the statement
+// whose values were cut short does not take effect.
+bool outOfWork(Script& script) {
+    if (script.work <= kWorkBudget) return false;
+    script.stopped = true;
+    return true;
+}
 
 const Expr* argAt(const Stmt& stmt, std::size_t i) {
     return i < stmt.args.size() ? stmt.args[i].get() : nullptr;
@@ -58,7 +70,8 @@ float lookupName(Script& script, const Expr& e, const ScriptHooks& hooks) {
 }
 
 void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
-    float value = evaluate(script, argAt(stmt, 0), hooks);
+    float value = evaluateInRun(script, argAt(stmt, 0), hooks);
+    if (outOfWork(script)) return;
     float* own = nullptr;
     if (stmt.kind == StmtKind::Add) {
         float game = 0.f;
@@ -76,7 +89,8 @@ void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
 }
 
 void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
-    int passes = truncateClamped(evaluate(script, argAt(stmt, 0), hooks), 0, kRepeatCap);
+    int passes = truncateClamped(evaluateInRun(script, argAt(stmt, 0), hooks), 0, kRepeatCap);
+    if (outOfWork(script)) return;
     for (int i = 0; i < passes; ++i) {
         // Past the budget nothing more can run in this firing.
         if (script.stopped || script.steps > kStepBudget) return;
@@ -90,12 +104,14 @@ void runCommand(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     // The parser never gives a step more than three arguments; any extra
     // ones are still evaluated, in order, but not passed on.
     for (const auto& arg : stmt.args) {
-        float v = evaluate(script, arg.get(), hooks);
+        float v = evaluateInRun(script, arg.get(), hooks);
         if (count < values.size()) values[count++] = v;
     }
-    if (!hooks.runCommand) return;
+    if (!hooks.runCommand || outOfWork(script)) return;
     std::string text;
-    if (stmt.kind == StmtKind::Say) text = interpolate(script, stmt.text, hooks);
+    if (stmt.kind == StmtKind::Say)
+        text = interpolate(script, std::string_view(stmt.text).substr(0, kMaxSayTextBytes), hooks);
+    if (outOfWork(script)) return;
     hooks.runCommand(stmt, std::span<const float>(values.data(), count), text);
 }
 
@@ -115,9 +131,10 @@ namespace {
 struct Evaluator {
     Script& script;
     const ScriptHooks& hooks;
+    long limit;  // past this much work every operand reads 0
 
     float operand(const Expr* e) {
-        if (!e) return 0.f;
+        if (!e || ++script.work > limit) return 0.f;
         if (e->kind == ExprKind::Number) return e->number;
         if (e->kind == ExprKind::Name) return lookupName(script, *e, hooks);
         return node(*e);
@@ -147,8 +164,17 @@ struct Evaluator {
 }  // namespace
 
 float evaluate(Script& script, const Expr* e, const ScriptHooks& hooks) {
-    return Evaluator{script, hooks}.operand(e);
+    return Evaluator{script, hooks, std::numeric_limits<long>::max()}.operand(e);
 }
+
+namespace {
+
+// Evaluation inside a handler run, cut short once the run's work is spent.
+float evaluateInRun(Script& script, const Expr* e, const ScriptHooks& hooks) {
+    return Evaluator{script, hooks, kWorkBudget}.operand(e);
+}
+
+}  // namespace
 
 float lookupVariable(Script& script, const std::string& name, const ScriptHooks& hooks) {
     float value = 0.f;
@@ -166,21 +192,22 @@ std::string formatNumber(float value) {
     return buffer;
 }
 
-std::string interpolate(Script& script, const std::string& text, const ScriptHooks& hooks) {
+std::string interpolate(Script& script, std::string_view text, const ScriptHooks& hooks) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t open = text.find('{', i);
-        if (open == std::string::npos) break;
+        if (open == std::string_view::npos) break;
         std::size_t close = text.find('}', open + 1);
-        if (close == std::string::npos) break;  // the rest, "{" included, is copied
-        out.append(text, i, open - i);
-        std::string name = text.substr(open + 1, close - open - 1);
+        if (close == std::string_view::npos) break;  // the rest, "{" included, is copied
+        out.append(text.substr(i, open - i));
+        std::string name(text.substr(open + 1, close - open - 1));
+        ++script.work;
         out += formatNumber(lookupVariable(script, name, hooks));
         i = close + 1;
     }
-    out.append(text, i, std::string::npos);
+    out.append(text.substr(i));
     return out;
 }
 
@@ -191,7 +218,8 @@ void runBlock(Script& script, const std::vector<Stmt>& block, const ScriptHooks&
         switch (stmt.kind) {
             case StmtKind::Stop: script.stopped = true; return;
             case StmtKind::If: {
-                float condition = evaluate(script, argAt(stmt, 0), hooks);
+                float condition = evaluateInRun(script, argAt(stmt, 0), hooks);
+                if (outOfWork(script)) return;
                 runBlock(script, condition == 0.f ? stmt.elseBody : stmt.body, hooks);
                 break;
             }
@@ -205,9 +233,18 @@ void runBlock(Script& script, const std::vector<Stmt>& block, const ScriptHooks&
 
 void runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks) {
     script.steps = 0;
+    script.work = 0;
     script.stopped = false;
     runBlock(script, handler.body, hooks);
 }
+
+namespace {
+
+long spentInRun(const Script& script) {
+    return std::min(script.steps, kStepBudget) + std::min(script.work, kWorkBudget);
+}
+
+}  // namespace
 
 void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::string& event,
                const ScriptHooks& hooks) {
@@ -215,19 +252,26 @@ void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::stri
     if (kind == EventKind::Unknown) return;
     for (const auto& script : scripts) {
         if (!script || !script->error.empty()) continue;
-        for (const EventHandler& handler : script->handlers)
-            if (handler.kind == kind) runHandler(*script, handler, hooks);
+        long used = 0;
+        for (const EventHandler& handler : script->handlers) {
+            if (handler.kind != kind) continue;
+            if (used >= kScriptFiringBudget) break;
+            runHandler(*script, handler, hooks);
+            used += spentInRun(*script);
+        }
     }
 }
 
 void tickEvery(Script& script, float dt, const ScriptHooks& hooks) {
     if (!script.error.empty()) return;
+    long used = 0;
     for (EventHandler& handler : script.handlers) {
         if (handler.kind != EventKind::Every) continue;
         handler.timer += dt;
-        if (handler.timer >= handler.interval) {
+        if (handler.timer >= handler.interval && used < kScriptFiringBudget) {
             handler.timer = 0.f;
             runHandler(script, handler, hooks);
+            used += spentInRun(script);
         }
     }
 }

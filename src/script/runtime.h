@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/script.h"
@@ -29,12 +30,14 @@ struct ScriptHooks {
 
 // Runs every handler of `event` in each script with no error, scripts in
 // the given order, handlers in source order. Each handler run gets its own
-// budget.
+// budget; once a script has used kScriptFiringBudget statements in this
+// firing, its remaining handlers are skipped.
 void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::string& event,
                const ScriptHooks& hooks);
 
 // Advances the "every" timers by dt and runs each handler whose timer
 // reached its interval (the timer then restarts at 0, dropping the rest).
+// Past kScriptFiringBudget statements, due handlers wait for a later frame.
 void tickEvery(Script& script, float dt, const ScriptHooks& hooks);
 
 // One handler run: resets the budget and the stop flag, runs the body.
@@ -50,7 +53,7 @@ float lookupVariable(Script& script, const std::string& name, const ScriptHooks&
 
 // Replaces every {name} group with the variable's value (exactly as
 // written between the braces, no trimming or case folding).
-std::string interpolate(Script& script, const std::string& text, const ScriptHooks& hooks);
+std::string interpolate(Script& script, std::string_view text, const ScriptHooks& hooks);
 
 // A whole number when the value has no fraction and is below 1e9 in size,
 // else fixed with two decimals ("12", "2.50").

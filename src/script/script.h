@@ -15,6 +15,15 @@ constexpr int kMaxNesting = 200;       // brackets, prefixes and indented blocks
 constexpr int kMaxExprHeight = 1000;   // height of one expression tree
 constexpr int kStepBudget = 5000;      // statements started per handler run
 constexpr int kRepeatCap = 100;        // passes of one repeat
+// Expression nodes and {name} groups one handler run may evaluate: a few
+// very long lines in a loop cannot stall play either.
+constexpr long kWorkBudget = 200000;
+// Statements plus work one script may spend on one event or on one frame's
+// timers, over all its handlers: thousands of handlers cannot stall play.
+constexpr long kScriptFiringBudget = 1000000;
+// A say text is filled in from at most this many of its bytes (the message
+// line shows 80 characters), so huge texts cost no more than short ones.
+constexpr std::size_t kMaxSayTextBytes = 4096;
 
 struct Script;
 
@@ -95,6 +104,7 @@ struct Script {
     std::vector<EventHandler> handlers;
     std::map<std::string, float, std::less<>> variables;
     int steps = 0;
+    long work = 0;  // nodes and {name} groups evaluated in the current run
     bool stopped = false;
 
     // Parser cursor, used while parsing one line.
