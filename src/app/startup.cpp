@@ -4,12 +4,13 @@
 #include "app/game_state.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
+#include "audio/audio.h"
 #include "game/course_table.h"
 #include "game/movement.h"
 #include "game/round_flow.h"
 #include "game/zones.h"
 
-void buildGameData(GameState& gs, bool /*withAudioDevice*/) {
+void buildGameData(GameState& gs, bool withAudioDevice) {
     gs.screen = Screen::Title;
     gs.currentSlot = -1;
     gs.noSaveMode = false;
@@ -18,8 +19,9 @@ void buildGameData(GameState& gs, bool /*withAudioDevice*/) {
     gs.playerName = loadPlayerName();
     rescanMods(gs);
     (void)zoneAt(0, 0);  // builds the zone table
-    loadAchievements(gs);
     gs.courses = buildAllCourses();
+    buildAudio(gs, withAudioDevice);
+    loadAchievements(gs);
     startRound(gs, 0, 1);  // the round behind the title screen
     placePlayer(gs.player, gs.round.startPosition);
 }
