@@ -138,8 +138,7 @@ void drawNewGame(const GameState& gs, sf::RenderTarget& target) {
                              sf::Color(20, 10, 50)));
     target.draw(outlinedText(gs, characterName(world, character), 28, {400.f, 320.f},
                              labelColour, 2.f, sf::Color(20, 10, 50)));
-    float t = gs.animationClock.getElapsedTime().asSeconds();
-    drawCharacterShape(target, world, character, {400.f, 392.f}, 28.f, t * 1.5f);
+    drawCharacterShape(target, world, character, {400.f, 392.f}, 28.f, 0.f);
     for (const Button* button : {&b.worldPrev, &b.worldNext, &b.characterPrev, &b.characterNext,
                                  &b.start, &b.back})
         drawButton(*button, target);
