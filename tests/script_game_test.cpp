@@ -205,6 +205,28 @@ TEST_F(ScriptGame, SpringsNeedGroundAndStopAtTwenty) {
     EXPECT_EQ(gs->round.course.springs.back(), sf::Vector2f(300.f, 500.f));
 }
 
+TEST_F(ScriptGame, GemsAndBadniksJoinTheRound) {
+    gs->round.gemList.clear();
+    gs->objects.badniks.clear();
+    run("spawn gem\nspawn crawler\nspawn buzzer 100\nspawn crawler 750");
+    ASSERT_EQ(gs->round.gemList.size(), 1u);
+    EXPECT_EQ(gs->round.gemList[0].position, sf::Vector2f(600.f, 415.f));
+    EXPECT_FALSE(gs->round.gemList[0].collected);
+    ASSERT_EQ(gs->objects.badniks.size(), 2u);  // no crawler over the pit
+    EXPECT_EQ(gs->objects.badniks[0].kind, Crawler);
+    EXPECT_EQ(gs->objects.badniks[0].home, sf::Vector2f(600.f, 486.f));
+    EXPECT_FLOAT_EQ(gs->objects.badniks[0].clock, 0.f);
+    EXPECT_EQ(gs->objects.badniks[1].kind, Buzzer);
+    EXPECT_EQ(gs->objects.badniks[1].home, sf::Vector2f(500.f, 415.f));
+    EXPECT_FLOAT_EQ(gs->objects.badniks[1].clock, 0.7f);
+
+    gs->objects.badniks.resize(199);
+    run("repeat 5:\n  spawn buzzer");
+    EXPECT_EQ(gs->objects.badniks.size(), 200u);
+    run("repeat 100:\n  repeat 30:\n    spawn gem");
+    EXPECT_EQ(gs->round.gemList.size(), kSpawnGemListLimit);
+}
+
 TEST(ScriptSpawn, PlacementRules) {
     std::vector<sf::Vector2f> ground{{0, 500}, {1000, 400}, {1000, 900}, {3000, 900}};
     SpawnWorld world;

@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "audio/audio.h"
 #include "game/character_look.h"
+#include "game/objects.h"
 #include "script/spawn.h"
 
 namespace {
@@ -98,18 +99,29 @@ void runColour(GameState& gs, const zelk::Stmt& stmt, std::span<const float> arg
 void runSpawn(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args) {
     auto kind = spawnKindFromName(stmt.name);
     if (!kind) return;
-    Course& live = gs.round.course;
+    RoundState& r = gs.round;
     SpawnWorld world;
     world.player = gs.player.body.getPosition();
-    world.groundLine = &live.groundLine;
-    world.courseWidth = gs.round.courseLength;
-    world.badnikCount = static_cast<int>(live.badniks.size());
-    world.springCount = static_cast<int>(live.springs.size());
+    world.groundLine = &r.course.groundLine;
+    world.courseWidth = r.courseLength;
+    world.badnikCount = static_cast<int>(gs.objects.badniks.size());
+    world.springCount = static_cast<int>(r.course.springs.size());
     auto at = spawnPoint(*kind, args, world);
     if (!at) return;
-    // Springs join the round's live spring list. Gems and badniks are
-    // placed once the round keeps live gem and badnik records.
-    if (*kind == SpawnKind::Spring) live.springs.push_back(*at);
+    switch (*kind) {
+        case SpawnKind::Gem:
+            if (r.gemList.size() < kSpawnGemListLimit) r.gemList.push_back({*at, false});
+            break;
+        case SpawnKind::Crawler:
+        case SpawnKind::Buzzer: {
+            // Like the round's own badniks: the clock starts 0.7 s later per
+            // badnik already there.
+            float clock = 0.7f * static_cast<float>(gs.objects.badniks.size());
+            addBadnik(gs, *kind == SpawnKind::Crawler ? Crawler : Buzzer, *at, clock);
+            break;
+        }
+        case SpawnKind::Spring: r.course.springs.push_back(*at); break;
+    }
 }
 
 void runSay(GameState& gs, const std::string& text) {

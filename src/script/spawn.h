@@ -1,5 +1,6 @@
 #pragma once
 #include <SFML/System/Vector2.hpp>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,9 @@ enum class SpawnKind : int { Gem, Crawler, Buzzer, Spring };
 
 constexpr int kSpawnBadnikLimit = 200;  // no crawler or buzzer beyond this many badniks
 constexpr int kSpawnSpringLimit = 20;   // no spring beyond this many springs
+// Spawned gems stop once the round's gem list (collected ones included)
+// holds this many, so a runaway script cannot flood the round.
+constexpr std::size_t kSpawnGemListLimit = 2000;
 constexpr float kSpawnSideways = 200.f;
 constexpr float kSpawnUpDown = -60.f;
 
