@@ -252,3 +252,22 @@ TEST(ScriptRuntime, TruncateClampedHandlesOddValues) {
     EXPECT_EQ(truncateClamped(std::numeric_limits<float>::quiet_NaN(), 1, 3), 1);
     EXPECT_EQ(truncateClamped(std::numeric_limits<float>::infinity(), 1, 3), 3);
 }
+
+TEST(ScriptRuntime, RemainderMatchesTheFloatingRemainder) {
+    const float values[] = {0.f,   -0.f,  1.f,  -1.f,  7.f,       -7.f,        3.f,
+                            -3.f,  2.5f,  -2.5f, 1e7f, 16777215.f, 16777216.f, 3e9f,
+                            -5e8f, 0.25f, 100.f, 999.f};
+    FakeGame g;
+    for (float x : values)
+        for (float y : values) {
+            if (y == 0.f) continue;
+            auto s = compile("on start:\n  set r x % y");
+            s->variables["x"] = x;
+            s->variables["y"] = y;
+            fire(s, g);
+            float expected = std::fmod(x, y);
+            float got = s->variables["r"];
+            EXPECT_EQ(got, expected) << x << " % " << y;
+            EXPECT_EQ(std::signbit(got), std::signbit(expected)) << x << " % " << y;
+        }
+}

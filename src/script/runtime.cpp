@@ -25,13 +25,26 @@ const Expr* argAt(const Stmt& stmt, std::size_t i) {
     return i < stmt.args.size() ? stmt.args[i].get() : nullptr;
 }
 
+// The floating remainder with the sign of x. Whole numbers below 2^24 are
+// exact in a float, so for them the integer remainder is the same value
+// and much cheaper.
+float remainder(float x, float y) {
+    constexpr float kExact = 16777216.f;
+    if (std::fabs(x) < kExact && std::fabs(y) < kExact && x == std::trunc(x) &&
+        y == std::trunc(y)) {
+        auto r = static_cast<float>(static_cast<long>(x) % static_cast<long>(y));
+        return r == 0.f ? std::copysign(0.f, x) : r;
+    }
+    return std::fmod(x, y);
+}
+
 float binary(Op op, float x, float y) {
     switch (op) {
         case Op::Add: return x + y;
         case Op::Subtract: return x - y;
         case Op::Multiply: return x * y;
         case Op::Divide: return y == 0.f ? 0.f : x / y;
-        case Op::Remainder: return y == 0.f ? 0.f : std::fmod(x, y);
+        case Op::Remainder: return y == 0.f ? 0.f : remainder(x, y);
         case Op::Less: return x < y ? 1.f : 0.f;
         case Op::Greater: return x > y ? 1.f : 0.f;
         case Op::LessEqual: return x <= y ? 1.f : 0.f;
