@@ -1,6 +1,7 @@
 #pragma once
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Particle {
     float life = 0.5f;
     float size = 3.f;
     sf::Color colour;
+    int shape = 0;  // 0 a spark of a burst, 1 a twinkling star of a sparkle
 };
 
 struct ObjectsState {
@@ -52,7 +54,29 @@ struct ObjectsState {
     int debugSelection = 0;
 };
 
+// Upper bounds that keep a frame cheap however much is placed or fired.
+constexpr std::size_t kMaxShots = 2000;
+constexpr std::size_t kMaxBombs = 2000;
+constexpr std::size_t kMaxPlaced = 2000;
+constexpr std::size_t kMaxPlatforms = 1000;
+constexpr std::size_t kMaxParticles = 3000;
+
 constexpr int kDebugItemCount = 20;
+// Item kinds of the debug list that have a meaning of their own.
+constexpr int kPlacedCloud = 0;
+constexpr int kPlacedSpikes = 1;
+constexpr int kPlacedBomb = 2;
+constexpr int kPlacedSpecialPortal = 3;
+constexpr int kPlacedEndPortal = 4;
+constexpr int kPlacedFirstSecretStone = 5;  // 5 ... 11, in the stone order
+constexpr int kPlacedDivinePortal = 12;
+constexpr int kPlacedFirstDivineStone = 13;  // 13 ... 19, Divine Stones 1 ... 7
+inline bool isSecretStoneKind(int k) {
+    return k >= kPlacedFirstSecretStone && k < kPlacedFirstSecretStone + 7;
+}
+inline bool isDivineStoneKind(int k) {
+    return k >= kPlacedFirstDivineStone && k < kPlacedFirstDivineStone + 7;
+}
 const std::string& debugItemName(int kind);
 
 // Round start: clears shots, bombs and particles, turns the course's spikes
@@ -81,6 +105,8 @@ void updateParticles(GameState& gs, float dt);
 void placeDebugItem(GameState& gs, sf::Vector2f at);
 void removeDebugItem(GameState& gs, sf::Vector2f at);
 void moveDebugItemSelection(GameState& gs, int step);
+// The placing screen's help text for the selected item.
+std::string debugPlacingText(const GameState& gs);
 
 // Drawing, in course space (the camera view set) unless said otherwise.
 void drawCourseHazards(const GameState& gs, sf::RenderTarget& target);  // hazards, jets, lifts, spike pit

@@ -1,0 +1,148 @@
+// zelktool objects WORLD ZONE ROUND --png OUT.png [--x X] [--time T] [--showcase] [--debug ITEM]
+//                 [--character N] [--stones MASK]
+// Renders one picture of a built-in round with its objects: the camera on
+// the player at x X (default: the start), the play clock at T seconds (to
+// catch hazards, jets and lifts at a chosen moment). --showcase puts one of
+// every placed object, both badniks, shots, a bomb, a burst and a sparkle
+// in front of the player; --debug ITEM shows the debug placing screen with
+// item ITEM (0-19) selected; --character and --stones (the Secret Stones
+// held, 0-127) decide which portals are open.
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game_state.h"
+#include "game/course_table.h"
+#include "game/movement.h"
+#include "game/objects.h"
+#include "game/round_flow.h"
+#include "game/wings.h"
+#include "game/zones.h"
+#include "platform/platform.h"
+#include "tools/args.h"
+#include "tools/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelktool objects WORLD ZONE ROUND --png OUT.png [--x X] [--time T] [--showcase] [--debug ITEM]\n"
+    "                       [--character N] [--stones MASK]\n"
+    "  WORLD 0-1, ZONE 0-4, ROUND 1-3, ITEM 0-19, MASK 0-127\n";
+
+struct ObjectsArgs {
+    int world = 0, zone = 0, round = 1;
+    float x = -1.f, time = 0.f;
+    bool showcase = false;
+    int debugItem = -1;
+    int character = 0, stones = 0;
+    std::string png;
+};
+
+bool parseArgs(const std::vector<std::string>& a, ObjectsArgs& o) {
+    if (!parseRoundArgs(a, o.world, o.zone, o.round)) return false;
+    for (size_t i = 3; i < a.size(); ++i) {
+        const std::string& key = a[i];
+        if (key == "--showcase") {
+            o.showcase = true;
+            continue;
+        }
+        if (i + 1 >= a.size()) return false;
+        const std::string& val = a[++i];
+        bool ok = key == "--png"         ? (o.png = val, !val.empty())
+                  : key == "--x"         ? parseFloatArg(val, o.x)
+                  : key == "--time"      ? parseFloatArg(val, o.time) && o.time >= 0.f && o.time < 1e6f
+                  : key == "--debug"     ? parseIntArg(val, 0, kDebugItemCount - 1, o.debugItem)
+                  : key == "--character" ? parseIntArg(val, 0, characterCount(o.world) - 1, o.character)
+                  : key == "--stones"    ? parseIntArg(val, 0, kAllStones, o.stones)
+                                         : false;
+        if (!ok) return false;
+    }
+    return !o.png.empty();
+}
+
+// One of every placed kind in two rows ahead of the player, a Crawler and
+// a Buzzer, shots, a falling bomb, a burst and a sparkle.
+void addShowcase(GameState& gs, sf::Vector2f p) {
+    for (int kind = 1; kind < kDebugItemCount; ++kind) {
+        if (kind == kPlacedBomb) continue;
+        int slot = kind < 12 ? kind - 1 : kind - 12;
+        float y = kind < 12 ? p.y - 230.f : p.y - 150.f;
+        float x = p.x - 330.f + 68.f * float(slot);
+        gs.objects.placed.push_back({kind, {x, kind == kPlacedSpikes ? p.y + 25.f : y}});
+    }
+    gs.objects.badniks.clear();
+    addBadnik(gs, 0, {p.x + 150.f, groundHeightAt(gs.round.course.groundLine, p.x + 150.f) - 14.f}, 0.f);
+    addBadnik(gs, 1, {p.x + 260.f, p.y - 60.f}, 3.f);
+    gs.objects.shots.push_back({{p.x + 230.f, p.y - 20.f}, {-120.f, 160.f}});
+    gs.objects.shots.push_back({{p.x + 200.f, p.y + 10.f}, {-150.f, 130.f}});
+    gs.objects.bombs.push_back({{p.x - 120.f, p.y - 60.f}, 0.f});
+    addBurst(gs, {p.x + 330.f, p.y - 40.f}, 26.f);
+    addSparkle(gs, {p.x - 220.f, p.y - 20.f});
+}
+
+int render(GameState& gs, const ObjectsArgs& o) {
+    sf::RenderTexture tex;
+    if (!tex.create(800, 600)) {
+        std::cerr << "zelktool objects: cannot create a picture (is a display available?)\n";
+        return 1;
+    }
+    tex.clear(sf::Color(20, 20, 30));
+    drawPlayScreen(gs, tex);
+    tex.display();
+    if (!tex.getTexture().copyToImage().saveToFile(o.png)) {
+        std::cerr << "zelktool objects: cannot write " << o.png << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int runObjects(const std::vector<std::string>& args) {
+    ObjectsArgs o;
+    if (!parseArgs(args, o)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    o.png = std::filesystem::absolute(o.png).string();
+    enterProgramFolder();
+    GameState gs;
+    gs.fontLoaded = gs.font.loadFromFile(fontPath());
+    loadWingPictures(gs);
+    gs.courses = buildAllCourses();
+    gs.progress.world = o.world;
+    gs.progress.character = o.character;
+    gs.progress.stonesMask = o.stones;
+    applyPhysicsProduct(gs, PhysicsFactors{});
+    gs.screen = Screen::Playing;
+    startRound(gs, o.zone, o.round);
+    float x = o.x >= 0.f ? o.x : gs.round.startPosition.x;
+    float ground = groundHeightAt(gs.round.course.groundLine, x);
+    placePlayer(gs.player, {x, ground < 600.f ? ground - gs.player.radius : 300.f});
+    gs.player.lastSafePosition = gs.player.body.getPosition();
+    if (o.showcase) addShowcase(gs, gs.player.body.getPosition());
+    // A few frames so everything has moved into place, ending at the chosen time.
+    gs.round.invulnerableTime = 1000.f;
+    gs.dt = 1.f / 60.f;
+    gs.player.playTime = o.time - 10.f / 60.f;
+    for (int i = 0; i < 10; ++i) {
+        updateBadniks(gs);
+        updateBuzzerShots(gs);
+        updateParticles(gs, gs.dt);
+        gs.player.playTime += gs.dt;
+    }
+    gs.player.playTime = o.time;
+    gs.round.invulnerableTime = 0.f;
+    gs.round.messageTime = 0.f;
+    updateCamera(gs);
+    if (o.debugItem >= 0) {
+        gs.screen = Screen::DebugFly;
+        gs.objects.debugSelection = o.debugItem;
+    }
+    return render(gs, o);
+}
+
+ToolRegistrar reg{{"objects",
+                   "objects WORLD ZONE ROUND --png OUT.png [--x X] [--time T] [--showcase] [--debug ITEM] "
+                   "[--character N] [--stones MASK]   picture of a round's objects",
+                   &runObjects}};
+
+}  // namespace
