@@ -238,3 +238,28 @@ TEST(Drowning, CountdownNumberAndSwell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoundTest, ThePlacingScreenRunsTheObjectsButNotThePlay) {
+    Course c = plainCourse();
+    c.hazards = {{300.f, 520.f, 0.f}};
+    c.gems = {{300.f, 480.f}};
+    c.badniks = {{Crawler, 600.f, 506.f}};
+    useCourse(c);
+    start(0, 1);
+    gs.screen = Screen::DebugFly;
+    gs.objects.bombs.push_back({{300.f, 100.f}, 0.f});
+    gs.round.invulnerableTime = 1.f;
+    put(300.f, 480.f);  // in the hazard, on the gem
+    frames(1);          // the play frame does nothing here
+    updateDebugFlyFrame(gs);
+    EXPECT_LT(gs.round.invulnerableTime, 1.f);
+    EXPECT_GT(gs.objects.badniks[0].clock, 0.f);
+    EXPECT_GT(gs.objects.bombs[0].position.y, 100.f);
+    EXPECT_EQ(gs.round.hearts, 3);
+    EXPECT_FALSE(gs.round.gemList[0].collected);
+    EXPECT_TRUE(gs.round.startPending);
+}
+
+}  // namespace
