@@ -99,7 +99,13 @@ struct EventHandler {
     std::vector<Stmt> body;
 };
 
+// Not copyable: expression nodes remember places inside their own
+// script's variables.
 struct Script {
+    Script() = default;
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
     std::string error;  // first error, "line N: ..."; empty when good
     std::vector<EventHandler> handlers;
     std::map<std::string, float, std::less<>> variables;
