@@ -163,6 +163,24 @@ TEST_F(RoundTest, LobbyGoalReportsOnceAndGoesBackToTheLobby) {
     EXPECT_EQ(heard("finish"), 1);
 }
 
+TEST_F(RoundTest, TheCoursePortalIsTakenOncePerRoundWhileItLeadsSomewhere) {
+    Course c = plainCourse();
+    c.hasPortal = true;
+    c.portalPosition = {600.f, 480.f};
+    c.portalReturn = {600.f, 493.f};
+    useCourse(c);
+    gs.progress.stonesMask = 127;  // all Secret Stones with the first character: nowhere to go
+    start(0, 1);
+    put(600.f, 480.f);
+    frames(1);
+    EXPECT_FALSE(gs.round.coursePortalUsed);
+    gs.progress.stonesMask = 3;
+    frames(1);
+    EXPECT_TRUE(gs.round.coursePortalUsed);
+    start(0, 1);
+    EXPECT_FALSE(gs.round.coursePortalUsed);
+}
+
 TEST(RoundTransitions, TextsByZoneRoundAndDivineCondition) {
     struct Case {
         int world, zone, round;

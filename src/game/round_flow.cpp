@@ -12,6 +12,7 @@
 #include "game/round_end.h"
 #include "game/round_hooks.h"
 #include "game/round_loader.h"
+#include "game/special_hooks.h"
 #include "game/zones.h"
 #include "script/events.h"
 
@@ -68,6 +69,23 @@ void runDangers(GameState& gs) {
     updateJets(gs);
 }
 
+// The course's own special portal, once per round: the special stage while
+// Secret Stones are missing, the hidden temple under the divine condition.
+bool enterCoursePortal(GameState& gs) {
+    RoundState& r = gs.round;
+    const Course& c = r.course;
+    if (!c.hasPortal || r.coursePortalUsed || !touchesPlayer(gs.player, c.portalPosition, 32.f)) return false;
+    bool special = specialPortalOpen(gs);
+    if (!special && !divinePortalOpen(gs)) return false;
+    r.coursePortalUsed = true;
+    sf::Vector2f back = c.portalReturn;
+    if (special)
+        openSpecialStage(gs, back);
+    else
+        openHiddenTemple(gs, back);
+    return true;
+}
+
 }  // namespace
 
 void startRound(GameState& gs, int zone, int round) {
@@ -115,7 +133,7 @@ void runPlaySteps(GameState& gs) {
     updateBoss(gs);
     updateBombs(gs);
     updateBossShots(gs);
-    if (!updatePlacedObjects(gs)) checkGoal(gs);
+    if (!updatePlacedObjects(gs) && !enterCoursePortal(gs)) checkGoal(gs);
     updateParticles(gs, dt);
 }
 
