@@ -40,14 +40,12 @@ void collectSecretStone(GameState& gs, int stone, sf::Vector2f at) {
     gs.progress.stonesMask |= 1 << stone;
     showMessage(gs, "You got the " + stoneColourName(stone) + " Secret Stone!", kStoneMessageTime);
     addBurst(gs, at, 40.f);
-    saveProgress(gs);
 }
 
 void awakenDivineStone(GameState& gs, int stone, sf::Vector2f at) {
     gs.progress.divineMask |= 1 << stone;
     showMessage(gs, "Divine Stone " + std::to_string(stone + 1) + " has awakened!", kStoneMessageTime);
     addBurst(gs, at, 45.f);
-    saveProgress(gs);
 }
 
 // Whether the player reaches a placed object that does something when
@@ -118,7 +116,8 @@ void resetRoundObjects(GameState& gs) {
 
 bool updatePlacedObjects(GameState& gs) {
     auto& list = gs.objects.placed;
-    for (std::size_t i = 0; i < list.size();) {
+    bool stoneTaken = false, left = false;
+    for (std::size_t i = 0; i < list.size() && !left;) {
         PlacedObject o = list[i];
         if (o.kind == kPlacedSpikes) {
             if (spikesTouch(gs, o.position)) hurtPlayer(gs);
@@ -134,9 +133,12 @@ bool updatePlacedObjects(GameState& gs) {
             list.erase(list.begin() + std::ptrdiff_t(i));
         else
             ++i;
-        if (useReached(gs, o)) return true;
+        stoneTaken = stoneTaken || isSecretStoneKind(o.kind) || isDivineStoneKind(o.kind);
+        left = useReached(gs, o);
     }
-    return false;
+    // One save for every stone taken this frame, however many lay together.
+    if (stoneTaken) saveProgress(gs);
+    return left;
 }
 
 void updateBombs(GameState& gs) {
