@@ -147,6 +147,7 @@ void drawRoundCourseObjects(sf::RenderTarget& target, const GameState& gs) {
     bool goalOpen = gs.round.round == 1 || gs.round.bossBeaten;  // boss rounds: once the boss is beaten
     if (goalOpen && (goal.x != 0.f || goal.y != 0.f) && inRange(r, goal.x - 30.f, goal.x + 30.f))
         drawGoalPost(target, gs);
-    if (c.hasPortal && inRange(r, c.portalPosition.x - 40.f, c.portalPosition.x + 40.f))
+    if (c.hasPortal && !gs.round.coursePortalUsed &&
+        inRange(r, c.portalPosition.x - 40.f, c.portalPosition.x + 40.f))
         drawPortal(target, c.portalPosition, time);
 }
