@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/png_output.h"
 
 namespace {
 
@@ -81,19 +82,7 @@ void addShowcase(GameState& gs, sf::Vector2f p) {
 }
 
 int render(GameState& gs, const ObjectsArgs& o) {
-    sf::RenderTexture tex;
-    if (!tex.create(800, 600)) {
-        std::cerr << "zelktool objects: cannot create a picture (is a display available?)\n";
-        return 1;
-    }
-    tex.clear(sf::Color(20, 20, 30));
-    drawPlayScreen(gs, tex);
-    tex.display();
-    if (!tex.getTexture().copyToImage().saveToFile(o.png)) {
-        std::cerr << "zelktool objects: cannot write " << o.png << "\n";
-        return 1;
-    }
-    return 0;
+    return writeFramePng("objects", o.png, [&](sf::RenderTarget& target) { drawPlayScreen(gs, target); });
 }
 
 int runObjects(const std::vector<std::string>& args) {
@@ -104,6 +93,7 @@ int runObjects(const std::vector<std::string>& args) {
     }
     o.png = std::filesystem::absolute(o.png).string();
     enterProgramFolder();
+    if (!displayAvailable("objects")) return 1;
     GameState gs;
     gs.fontLoaded = gs.font.loadFromFile(fontPath());
     loadWingPictures(gs);

@@ -28,6 +28,7 @@
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/png_output.h"
 
 namespace {
 
@@ -175,23 +176,14 @@ void printState(const GameState& gs, const RunResult& r) {
 }
 
 int renderPng(GameState& gs, const std::string& path) {
+    if (!displayAvailable("play")) return 1;
     enterProgramFolder();
     loadWingPictures(gs);
     gs.fontLoaded = gs.font.loadFromFile(fontPath());
-    sf::RenderTexture tex;
-    if (!tex.create(800, 600)) {
-        std::cerr << "zelktool play: cannot create a picture (is a display available?)\n";
-        return 1;
-    }
-    tex.setView(gs.view);
-    tex.clear(sf::Color(20, 20, 30));
-    drawPlayScreen(gs, tex);
-    tex.display();
-    if (!tex.getTexture().copyToImage().saveToFile(path)) {
-        std::cerr << "zelktool play: cannot write " << path << "\n";
-        return 1;
-    }
-    return 0;
+    return writeFramePng("play", path, [&](sf::RenderTarget& target) {
+        target.setView(gs.view);
+        drawPlayScreen(gs, target);
+    });
 }
 
 int runPlay(const std::vector<std::string>& args) {

@@ -21,6 +21,7 @@
 #include "game/zones.h"
 #include "platform/platform.h"
 #include "tools/commands.h"
+#include "tools/png_output.h"
 
 #if __has_include("game/course_table.h")
 #include "game/course_table.h"
@@ -116,19 +117,7 @@ int renderPng(GameState& gs, const ViewArgs& v) {
     placePlayer(gs.player, {x, ground < 600.f ? ground - r : 300.f});
     gs.player.lastSafePosition = gs.player.body.getPosition();
     updatePlayerMovement(gs, 1.f / 60.f);
-    sf::RenderTexture tex;
-    if (!tex.create(800, 600)) {
-        std::cerr << "zelktool view: cannot create a picture (is a display available?)\n";
-        return 1;
-    }
-    tex.clear(sf::Color(20, 20, 30));
-    drawRound(tex, gs);
-    tex.display();
-    if (!tex.getTexture().copyToImage().saveToFile(v.png)) {
-        std::cerr << "zelktool view: cannot write " << v.png << "\n";
-        return 1;
-    }
-    return 0;
+    return writeFramePng("view", v.png, [&](sf::RenderTarget& target) { drawRound(target, gs); });
 }
 
 void readHeldKeys(GameState& gs, bool focused) {
@@ -201,6 +190,7 @@ int runView(const std::vector<std::string>& args) {
     }
     // The picture goes where the caller asked, not beside the program.
     if (!v.png.empty()) v.png = std::filesystem::absolute(v.png).string();
+    if (!displayAvailable("view")) return 1;
     enterProgramFolder();
     GameState gs;
     setUp(gs, v);
