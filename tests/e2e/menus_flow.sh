@@ -5,14 +5,9 @@
 source "$(dirname "$0")/lib/common.bash"
 command -v xdotool >/dev/null || fail "xdotool is not installed (setup.sh installs it)"
 
-# A display of its own: clicks and keyboard focus must not meet the windows
-# of tests running beside this one. Xvfb picks a free number and writes it
-# when it is ready to accept clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$WORK/display")"
+# The display of its own that every test gets keeps clicks and keyboard
+# focus away from the windows of tests running beside this one.
+ensure_display
 
 SLOT=$APPDATA/Zelkland/save1.txt
 BUTTON="55,55,85"  # fill of every menu button

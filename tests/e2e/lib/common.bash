@@ -32,6 +32,12 @@ ensure_display() {
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$WORK/display")"
+    # A loaded machine may announce the display before it answers.
+    for _ in $(seq 1 100); do
+        xwininfo -root >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY does not answer"
 }
 
 start_game() {  # start_game [args...]
