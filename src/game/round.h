@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/boss.h"
 #include "game/course.h"
 
 // Transformation state. The forms code runs it; movement reads it (charging
@@ -78,6 +79,7 @@ struct RoundState {
     std::vector<float> ventTimers;  // one per air vent of the live course
     std::vector<Bubble> bubbles;
     bool bossBeaten = false;        // rounds 2 and 3: the goal opens once set
+    BossState boss;                 // the fight of rounds 2 and 3
     bool goalReached = false;       // touched this frame; the round ends at the frame's end
     bool coursePortalUsed = false;  // the course's own special portal, once per round
 

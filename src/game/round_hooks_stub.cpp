@@ -4,11 +4,6 @@
 #include "app/screen_hooks.h"
 #include "game/round_hooks.h"
 
-void resetBoss(GameState&) {}
-void updateBoss(GameState&) {}
-void updateBossShots(GameState&) {}
-void drawBoss(const GameState&, sf::RenderTarget&) {}
-void drawBossDisplay(const GameState&, sf::RenderTarget&) {}
 void drawFormPanel(const GameState&, sf::RenderTarget&) {}
 void finishMakerTest(GameState& gs, const std::string&) { endMakerTest(gs); }
 void reportLobbyFinish(GameState&, float) {}
