@@ -87,7 +87,7 @@ bool drillerPhase(GameState& gs, BossState& b, float dt) {
             moveTo(b, {arenaOf(gs).middle, 150.f}, 300.f * f, dt);
             b.subTimer += dt;
             if (b.subTimer >= 0.32f / f) {
-                b.subTimer = 0.f;
+                b.subTimer -= 0.32f / f;
                 dropRainRock(gs, b);
             }
             if (b.volleyCount >= 8) setPhase(b, BossPhase::RockPause);

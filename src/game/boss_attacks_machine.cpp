@@ -69,7 +69,7 @@ bool mechPhase(GameState& gs, BossState& b, float dt) {
         case BossPhase::MechVolley:
             b.subTimer += dt;
             if (b.volleyCount < 3 && b.subTimer >= 0.5f / f) {
-                b.subTimer = 0.f;
+                b.subTimer -= 0.5f / f;
                 b.volleyCount += 1;
                 fireAimedShot(b, b.position + sf::Vector2f(0.f, 20.f), playerAt(gs), 280.f * f);
             }

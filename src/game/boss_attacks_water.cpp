@@ -61,7 +61,7 @@ bool submarinePhase(GameState& gs, BossState& b, float dt) {
         case BossPhase::Torpedoes: {
             b.subTimer += dt;
             if (b.volleyCount < 3 && b.subTimer >= 0.7f / f) {
-                b.subTimer = 0.f;
+                b.subTimer -= 0.7f / f;
                 b.volleyCount += 1;
                 float side = playerAt(gs).x < b.position.x ? -1.f : 1.f;
                 launchTorpedo(b, b.position + sf::Vector2f(70.f * side, 14.f), side);

@@ -80,7 +80,7 @@ void moveRocks(ShotFrame& s, std::vector<BossShot>& list) {
         r.velocity.y += kRockGravity * s.dt;
         r.position += r.velocity * s.dt;
         bool touched = s.touches(r.position, kRockRadius);
-        if (touched || r.position.y >= s.groundAt(r.position.x)) {
+        if (touched || r.position.y + kRockRadius >= s.groundAt(r.position.x)) {
             s.hurt = s.hurt || touched;
             s.blasts.push_back({r.position, 26.f});
             return true;

@@ -7,7 +7,6 @@
 // under way. Prints how it ended:
 //   phase PHASE hp H/M hearts H deaths D beaten B goal G seconds S
 // --trace also prints every phase change; --png draws the last frame.
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -26,6 +25,7 @@
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/png_output.h"
 
 namespace {
 
@@ -149,23 +149,14 @@ void printResult(const GameState& gs, const FightResult& r) {
 }
 
 int renderPng(GameState& gs, const std::string& path) {
+    if (!displayAvailable("boss")) return 1;
     enterProgramFolder();
     loadWingPictures(gs);
     gs.fontLoaded = gs.font.loadFromFile(fontPath());
-    sf::RenderTexture tex;
-    if (!tex.create(800, 600)) {
-        std::cerr << "zelktool boss: cannot create a picture (is a display available?)\n";
-        return 1;
-    }
-    tex.setView(gs.view);
-    tex.clear(sf::Color(20, 20, 30));
-    drawPlayScreen(gs, tex);
-    tex.display();
-    if (!tex.getTexture().copyToImage().saveToFile(path)) {
-        std::cerr << "zelktool boss: cannot write " << path << "\n";
-        return 1;
-    }
-    return 0;
+    return writeFramePng("boss", path, [&](sf::RenderTarget& target) {
+        target.setView(gs.view);
+        drawPlayScreen(gs, target);
+    });
 }
 
 int runBoss(const std::vector<std::string>& args) {
@@ -174,6 +165,7 @@ int runBoss(const std::vector<std::string>& args) {
         std::cerr << kUsage;
         return 2;
     }
+    if (!a.png.empty() && !displayAvailable("boss")) return 1;
     if (!a.png.empty()) a.png = std::filesystem::absolute(a.png).string();
     ScratchAppData scratch;
     auto owner = std::make_unique<GameState>();
