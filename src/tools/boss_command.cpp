@@ -1,12 +1,13 @@
-// zelktool boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--trace]
-//                                [--png OUT.png]
+// zelktool boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--seed N]
+//                                [--trace] [--png OUT.png]
 // Runs the fight of a boss round headless at 60 frames a second, the player
 // starting inside the arena (at x X, by default 150 px past its left edge),
 // either standing still or, with --autoplay, played by the simple fight
 // player. --safe keeps the hearts full so a picture can show a fight well
 // under way. Prints how it ended:
 //   phase PHASE hp H/M hearts H deaths D beaten B goal G seconds S
-// --trace also prints every phase change; --png draws the last frame.
+// --seed seeds the game's random numbers (the boss's random choices);
+// --trace also prints every phase change and hurt; --png draws the last frame.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -31,8 +32,8 @@ namespace {
 
 constexpr int kMaxFrames = 1'000'000;
 constexpr const char* kUsage =
-    "usage: zelktool boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--trace] "
-    "[--png OUT.png]\n  WORLD 0-1, ZONE 0-4, ROUND 2-3\n";
+    "usage: zelktool boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--seed N] "
+    "[--trace] [--png OUT.png]\n  WORLD 0-1, ZONE 0-4, ROUND 2-3\n";
 
 struct BossArgs {
     int world = 0, zone = 0, round = 2, character = 0;
@@ -185,8 +186,8 @@ int runBoss(const std::vector<std::string>& args) {
 }
 
 ToolRegistrar reg{{"boss",
-                   "boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--trace] "
-                   "[--png OUT.png]   run a boss fight headless and print how it ended",
+                   "boss WORLD ZONE ROUND [--frames N] [--autoplay] [--safe] [--x X] [--character N] [--seed N] "
+                   "[--trace] [--png OUT.png]   run a boss fight headless and print how it ended",
                    &runBoss}};
 
 }  // namespace

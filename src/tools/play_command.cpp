@@ -1,7 +1,10 @@
-// zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]
+// zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--x X] [--png OUT.png]
 // Plays a built-in round without a window at 60 frames a second, holding the
 // keys a small script names, and prints the state it ends in:
 //   x X y Y vy V hearts H gems G air A dead D goal R
+// and, in the boss rounds 2 and 3, " boss PHASE hp H" (the boss's phase
+// name and hit points). --x starts the player on the ground at x X instead
+// of the round's start (a restart after death goes back to the start).
 // dead is 1 when the player died (and the round restarted) during the run;
 // goal is 1 when the goal was reached, and the run stops there. The key
 // script has lines "FRAMES KEYS..." ("120 D", "30 D W"; keys A-Z, Space,
@@ -20,6 +23,7 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
+#include "game/boss.h"
 #include "game/course_table.h"
 #include "game/movement.h"
 #include "game/round_flow.h"
@@ -35,7 +39,7 @@ namespace {
 constexpr int kMaxFrames = 10'000'000;
 constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr const char* kUsage =
-    "usage: zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]\n"
+    "usage: zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--x X] [--png OUT.png]\n"
     "  WORLD 0-1, ZONE 0-4, ROUND 1-3; SCRIPT lines: FRAMES KEYS... (e.g. \"120 D\", \"30 D W\")\n";
 
 struct KeyLine {
@@ -47,6 +51,8 @@ struct KeyLine {
 struct PlayArgs {
     int world = 0, zone = 0, round = 1, character = 0;
     int frames = -1;
+    bool hasX = false;
+    float x = 0.f;
     std::string keysPath;
     std::string png;
 };
@@ -102,6 +108,7 @@ bool parseArgs(const std::vector<std::string>& a, PlayArgs& p) {
         else if (key == "--keys") ok = !val.empty() && (p.keysPath = val, true);
         else if (key == "--png") ok = !val.empty() && (p.png = val, true);
         else if (key == "--character") ok = parseIntArg(val, 0, characterCount(p.world) - 1, p.character);
+        else if (key == "--x") ok = parseFloatArg(val, p.x) && (p.hasX = true);
         if (!ok) return false;
     }
     return p.frames >= 0;
@@ -172,7 +179,10 @@ void printState(const GameState& gs, const RunResult& r) {
     std::cout << "x " << formatNumber(at.x) << " y " << formatNumber(at.y) << " vy "
               << formatNumber(gs.player.velocityY) << " hearts " << formatNumber(float(round.hearts)) << " gems "
               << formatNumber(float(round.gems)) << " air " << formatNumber(round.air) << " dead "
-              << (r.died ? 1 : 0) << " goal " << (r.goal ? 1 : 0) << "\n";
+              << (r.died ? 1 : 0) << " goal " << (r.goal ? 1 : 0);
+    if (round.round >= 2)
+        std::cout << " boss " << bossPhaseName(round.boss.phase) << " hp " << round.boss.hitPoints;
+    std::cout << "\n";
 }
 
 int renderPng(GameState& gs, const std::string& path) {
@@ -211,6 +221,11 @@ int runPlay(const std::vector<std::string>& args) {
     gs->dt = 1.f / 60.f;
     startRound(*gs, p.zone, p.round);
     placePlayer(gs->player, gs->round.startPosition);
+    if (p.hasX) {
+        float ground = groundHeightAt(gs->round.course.groundLine, p.x);
+        placePlayer(gs->player, {p.x, ground - gs->player.body.getRadius()});
+        gs->player.lastSafePosition = gs->player.body.getPosition();
+    }
     updateCamera(*gs);
     RunResult result = run(*gs, *script, p.frames);
     printState(*gs, result);
@@ -218,7 +233,7 @@ int runPlay(const std::vector<std::string>& args) {
 }
 
 ToolRegistrar reg{{"play",
-                   "play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--png OUT.png]   "
+                   "play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--x X] [--png OUT.png]   "
                    "run a round headless with scripted keys and print its state",
                    &runPlay}};
 
