@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/input.h"
+#include "audio/audio.h"
+#include "audio/music_select.h"
+#include "audio/tracks.h"
 #include "boss_fixture.h"
 #include "game/boss_autoplay.h"
 #include "game/objects.h"
@@ -51,6 +54,14 @@ TEST_F(BossDefeatTest, MiniBossSinksInSmokeThenIsBeaten) {
     EXPECT_EQ(boss().phase, Beaten);
     EXPECT_TRUE(gs.round.bossBeaten);
     EXPECT_EQ(gs.round.dialogueTime, 0.f);
+}
+
+TEST_F(BossDefeatTest, BossMusicPlaysUntilTheBossIsBeaten) {
+    lastHit(1, 2, 2);
+    EXPECT_EQ(selectMusic(musicSituationOf(gs), kNoTrack), kMiniBossTrack);  // it is going down, not yet beaten
+    waitFor(2.6f);
+    ASSERT_TRUE(gs.round.bossBeaten);
+    EXPECT_EQ(selectMusic(musicSituationOf(gs), kMiniBossTrack), zoneTrack(1, 2));
 }
 
 TEST_F(BossDefeatTest, RoundThreeBossSaysItsLineAndGetsAway) {

@@ -30,9 +30,10 @@ void finishNovaAttack(BossState& b) {
         setPhase(b, BossPhase::Rising);
 }
 
-void dashStep(BossState& b, float dt) {
+void dashStep(GameState& gs, BossState& b, float dt) {
     bool there = moveTo(b, b.target, 760.f * bossSpeedFactor(b), dt);
     if (!there && b.phaseTime <= 1.5f) return;
+    addBurst(gs, b.position, 22.f);
     b.volleyCount += 1;
     if (b.volleyCount < (bossHalfHealth(b) ? 3 : 2))
         setPhase(b, BossPhase::DashAim);
@@ -81,7 +82,7 @@ bool novaPhase(GameState& gs, BossState& b, float dt) {
             if (b.phaseTime >= 0.65f / std::sqrt(bossSpeedFactor(b))) setPhase(b, BossPhase::Dash);
             return true;
         case BossPhase::Dash:
-            dashStep(b, dt);
+            dashStep(gs, b, dt);
             return true;
         case BossPhase::HomingRings:
             homingStep(b);

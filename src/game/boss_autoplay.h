@@ -2,9 +2,12 @@
 
 struct GameState;
 
-// A simple stand-in player for boss fights, used by `zelktool boss` and the
-// fight tests: it holds A, D and W the way a careful player would — keeping
-// away from the boss while it attacks, jumping over what runs along the
-// floor, and bouncing on the boss whenever it comes down to rest. Once the
-// boss is beaten it walks to the goal. Sets the held keys of this frame.
+// A stand-in player for boss fights, used by `zelktool boss` and the fight
+// tests. It plays with the ordinary keys only (A, D, W, and F for the
+// winged characters): it keeps away from the boss while it attacks and
+// goes for it when it comes down low, and each frame it looks a moment
+// ahead to pick the held keys that keep it from harm (see
+// boss_autoplay_sim.h). Winged characters fly over the Laser Drone's beam.
+// Before the fight it walks into the arena; once the boss is beaten it
+// walks to the goal. Sets the held keys of this frame.
 void steerBossAutoplay(GameState& gs);

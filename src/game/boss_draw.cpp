@@ -43,9 +43,10 @@ void drawMachine(sf::VertexArray& va, const BossState& b, const Look& look) {
     }
 }
 
-// Nothing of the machine shows while it is under the ground.
+// Nothing of the machine shows once it is deep under the ground (where it
+// can no longer be touched either).
 bool hidden(const BossState& b) {
-    return b.phase == BossPhase::None || b.phase == BossPhase::Beaten || b.position.y > 515.f;
+    return b.phase == BossPhase::None || b.phase == BossPhase::Beaten || b.position.y >= 560.f;
 }
 
 // A hit makes the machine blink white; a beaten one rocks and darkens.

@@ -67,13 +67,16 @@ void drawWhirlpool(sf::VertexArray& back, const BossState& b, float time) {
     if (b.phase != BossPhase::Whirlpool) return;
     float strength = b.phaseTime < 0.6f ? b.phaseTime / 0.6f * 0.4f : (b.phaseTime < 3.2f ? 1.f : 0.f);
     if (strength <= 0.f) return;
-    for (int arm = 0; arm < 5; ++arm) {
+    addEllipse(back, b.position, 150.f, 105.f, sf::Color(30, 80, 150, int(40 * strength)), 32);
+    for (int arm = 0; arm < 6; ++arm) {
         sf::Vector2f prev = b.position;
-        for (int k = 1; k <= 14; ++k) {
-            float r = 10.f * float(k);
-            float a = time * 4.f + 1.2566f * float(arm) + float(k) * 0.32f;
+        for (int k = 1; k <= 16; ++k) {
+            float r = 9.f * float(k);
+            float a = time * 4.f + 1.0472f * float(arm) + float(k) * 0.32f;
             sf::Vector2f p = b.position + sf::Vector2f(std::cos(a) * r, std::sin(a) * r * 0.7f);
-            addLine(back, prev, p, 4.f - float(k) * 0.2f, sf::Color(220, 245, 255, int(150 * strength * (1.f - float(k) / 15.f))));
+            float fade = strength * (1.f - float(k) / 17.f);
+            addLine(back, prev, p, 7.f - float(k) * 0.3f, sf::Color(20, 70, 140, int(150 * fade)));
+            addLine(back, prev, p, 4.f - float(k) * 0.15f, sf::Color(240, 252, 255, int(255 * fade)));
             prev = p;
         }
     }
@@ -114,14 +117,19 @@ void drawDashMark(sf::VertexArray& front, const BossState& b, float time) {
 void drawMound(sf::VertexArray& front, const GameState& gs, const BossState& b, float time) {
     if (b.kind != BossKind::MagmaDriller || b.position.y <= 515.f) return;
     float ground = groundAt(gs, b.position.x);
-    float shake = 2.f * std::sin(time * 45.f);
-    addEllipse(front, {b.position.x + shake, ground}, 42.f, 10.f, sf::Color(90, 52, 40), 20);
-    addLine(front, {b.position.x - 20.f, ground - 2.f}, {b.position.x - 4.f, ground - 8.f}, 2.f, sf::Color(255, 140, 30));
-    addLine(front, {b.position.x - 4.f, ground - 8.f}, {b.position.x + 14.f, ground - 3.f}, 2.f, sf::Color(255, 200, 60));
-    for (int i = 0; i < 3; ++i) {
-        float k = std::fmod(time * 3.f + 0.33f * float(i), 1.f);
-        addDisc(front, {b.position.x - 24.f + 24.f * float(i), ground - 6.f - 24.f * k}, 3.f,
-                sf::Color(110, 70, 50, int(220 * (1.f - k))), 8);
+    float shake = 2.5f * std::sin(time * 45.f);
+    sf::Vector2f at{b.position.x + shake, ground};
+    addEllipse(front, at, 58.f, 16.f, sf::Color(60, 34, 28), 24);
+    addEllipse(front, {at.x, at.y - 2.f}, 52.f, 12.f, sf::Color(110, 62, 44), 24);
+    // Glowing cracks and flying clods.
+    addLine(front, {at.x - 34.f, at.y - 4.f}, {at.x - 10.f, at.y - 11.f}, 3.f, sf::Color(255, 140, 30));
+    addLine(front, {at.x - 10.f, at.y - 11.f}, {at.x + 6.f, at.y - 3.f}, 3.f, sf::Color(255, 200, 60));
+    addLine(front, {at.x + 6.f, at.y - 3.f}, {at.x + 30.f, at.y - 9.f}, 3.f, sf::Color(255, 140, 30));
+    for (int i = 0; i < 5; ++i) {
+        float k = std::fmod(time * 2.5f + 0.2f * float(i), 1.f);
+        float x = at.x - 40.f + 20.f * float(i);
+        addDisc(front, {x + 10.f * k * (float(i) - 2.f), at.y - 8.f - 40.f * k + 30.f * k * k}, 3.5f,
+                sf::Color(120, 74, 52, int(230 * (1.f - k))), 8);
     }
 }
 
