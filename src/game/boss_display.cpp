@@ -16,12 +16,13 @@ const sf::Color kPipLost(70, 70, 80);
 void drawTitle(const GameState& gs, sf::RenderTarget& target) {
     if (!gs.fontLoaded) return;
     const RoundState& r = gs.round;
-    sf::Text title(bossTitle(r.world, r.zone, r.round), gs.font, 20);
+    sf::Text title(bossTitle(r.world, r.zone, r.round), gs.font, 18);
     title.setFillColor(sf::Color(255, 235, 200));
     title.setOutlineColor(sf::Color(0, 0, 0, 220));
     title.setOutlineThickness(2.f);
+    // Centred on (400, 12), as the play display centres its lines.
     sf::FloatRect bounds = title.getLocalBounds();
-    title.setOrigin(bounds.left + bounds.width / 2.f, bounds.top);
+    title.setOrigin(bounds.left + bounds.width / 2.f, bounds.top + bounds.height / 2.f);
     title.setPosition(400.f, 12.f);
     target.draw(title);
 }
