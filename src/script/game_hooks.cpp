@@ -17,10 +17,9 @@ enum class GameVar {
     Gravity, Speed, Jump, Size, None
 };
 
-// Called for every name a script reads or writes, so it compares only
-// against the names of the same length.
-GameVar gameVarFromName(const std::string& name) {
-    auto is = [&name](std::string_view word) { return std::string_view(name) == word; };
+// Compares only against the names of the same length.
+GameVar gameVarFromName(std::string_view name) {
+    auto is = [name](std::string_view word) { return name == word; };
     switch (name.size()) {
         case 1:
             if (name[0] == 'x') return GameVar::X;
@@ -137,36 +136,53 @@ float playerHorizontalVelocity(const GameState& gs) { return gs.player.dashSpeed
 
 void setPlayerHorizontalVelocity(GameState& gs, float vx) { gs.player.dashSpeed = vx; }
 
-bool getGameVariable(const GameState& gs, const std::string& name, float& value) {
-    switch (gameVarFromName(name)) {
-        case GameVar::Gems: value = static_cast<float>(gs.round.gems); return true;
-        case GameVar::Hearts: value = static_cast<float>(gs.round.hearts); return true;
-        case GameVar::MaxHearts: value = static_cast<float>(kScriptMaxHearts); return true;
-        case GameVar::X: value = gs.player.body.getPosition().x; return true;
-        case GameVar::Y: value = gs.player.body.getPosition().y; return true;
-        case GameVar::Vx: value = playerHorizontalVelocity(gs); return true;
-        case GameVar::Vy: value = gs.player.velocityY; return true;
-        case GameVar::Time: value = gs.player.playTime; return true;
-        case GameVar::Zone: value = static_cast<float>(gs.round.zone + 1); return true;
-        case GameVar::Round: value = static_cast<float>(gs.round.round); return true;
-        case GameVar::OnGround: value = gs.player.onGround ? 1.f : 0.f; return true;
-        case GameVar::Air: value = gs.round.air; return true;
-        case GameVar::Mysterious: value = gs.round.form.active ? 1.f : 0.f; return true;
-        case GameVar::Gravity: value = gs.physics.gravity / kBaseGravity; return true;
-        case GameVar::Speed: value = gs.physics.runSpeed / kBaseRunSpeed; return true;
-        case GameVar::Jump: value = gs.physics.jumpVelocity / kBaseJump; return true;
-        case GameVar::Size: value = gs.player.radius / kBaseRadius; return true;
-        case GameVar::None: return false;
+int resolveGameVariable(std::string_view name) {
+    GameVar var = gameVarFromName(name);
+    return var == GameVar::None ? -1 : static_cast<int>(var);
+}
+
+float getGameVariableById(const GameState& gs, int id) {
+    switch (static_cast<GameVar>(id)) {
+        case GameVar::Gems: return static_cast<float>(gs.round.gems);
+        case GameVar::Hearts: return static_cast<float>(gs.round.hearts);
+        case GameVar::MaxHearts: return static_cast<float>(kScriptMaxHearts);
+        case GameVar::X: return gs.player.body.getPosition().x;
+        case GameVar::Y: return gs.player.body.getPosition().y;
+        case GameVar::Vx: return playerHorizontalVelocity(gs);
+        case GameVar::Vy: return gs.player.velocityY;
+        case GameVar::Time: return gs.player.playTime;
+        case GameVar::Zone: return static_cast<float>(gs.round.zone + 1);
+        case GameVar::Round: return static_cast<float>(gs.round.round);
+        case GameVar::OnGround: return gs.player.onGround ? 1.f : 0.f;
+        case GameVar::Air: return gs.round.air;
+        case GameVar::Mysterious: return gs.round.form.active ? 1.f : 0.f;
+        case GameVar::Gravity: return gs.physics.gravity / kBaseGravity;
+        case GameVar::Speed: return gs.physics.runSpeed / kBaseRunSpeed;
+        case GameVar::Jump: return gs.physics.jumpVelocity / kBaseJump;
+        case GameVar::Size: return gs.player.radius / kBaseRadius;
+        case GameVar::None: break;
     }
-    return false;
+    return 0.f;
+}
+
+bool getGameVariable(const GameState& gs, const std::string& name, float& value) {
+    int id = resolveGameVariable(name);
+    if (id < 0) return false;
+    value = getGameVariableById(gs, id);
+    return true;
 }
 
 bool setGameVariable(GameState& gs, const std::string& name, float v) {
-    GameVar var = gameVarFromName(name);
-    if (var == GameVar::None) return false;
-    if (std::isnan(v)) return true;
+    int id = resolveGameVariable(name);
+    if (id < 0) return false;
+    setGameVariableById(gs, id, v);
+    return true;
+}
+
+void setGameVariableById(GameState& gs, int id, float v) {
+    if (std::isnan(v)) return;
     const sf::Vector2f pos = gs.player.body.getPosition();
-    switch (var) {
+    switch (static_cast<GameVar>(id)) {
         case GameVar::Gems: gs.round.gems = zelk::truncateClamped(v, 0, 1000000000); break;
         case GameVar::Hearts:
             gs.round.hearts = zelk::truncateClamped(v, 1, kScriptMaxHearts);
@@ -185,9 +201,8 @@ bool setGameVariable(GameState& gs, const std::string& name, float v) {
         case GameVar::Speed: gs.physics.runSpeed = clampF(v, 0.2f, 4.f) * kBaseRunSpeed; break;
         case GameVar::Jump: gs.physics.jumpVelocity = clampF(v, 0.2f, 4.f) * kBaseJump; break;
         case GameVar::Size: setPlayerRadius(gs, clampF(v, 0.4f, 1.6f) * kBaseRadius); break;
-        default: break;  // read-only
+        default: break;  // read-only, or not a game variable
     }
-    return true;
 }
 
 void runGameCommand(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args,
@@ -229,6 +244,9 @@ zelk::ScriptHooks makeGameHooks(GameState& gs) {
     hooks.setVariable = [&gs](const std::string& name, float value) {
         return setGameVariable(gs, name, value);
     };
+    hooks.resolveVariable = &resolveGameVariable;
+    hooks.getVariableById = [&gs](int id) { return getGameVariableById(gs, id); };
+    hooks.setVariableById = [&gs](int id, float value) { setGameVariableById(gs, id, value); };
     hooks.runCommand = [&gs](const zelk::Stmt& stmt, std::span<const float> args,
                              const std::string& text) { runGameCommand(gs, stmt, args, text); };
     return hooks;

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "script/runtime.h"
 
@@ -20,6 +21,13 @@ zelk::ScriptHooks makeGameHooks(GameState& gs);
 bool getGameVariable(const GameState& gs, const std::string& name, float& value);
 // Applies the write with the variable's clamp; NaN writes are ignored.
 bool setGameVariable(GameState& gs, const std::string& name, float value);
+
+// The same variables by number: resolveGameVariable gives a game
+// variable's number, or -1 for any other name. Read-only variables ignore
+// writes; a number that is no game variable reads 0 and ignores writes.
+int resolveGameVariable(std::string_view name);
+float getGameVariableById(const GameState& gs, int id);
+void setGameVariableById(GameState& gs, int id, float value);
 void runGameCommand(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args,
                     const std::string& text);
 

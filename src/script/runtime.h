@@ -16,6 +16,12 @@ namespace zelk {
 // The three ways a script reaches the game. An empty callback is skipped:
 // without getVariable/setVariable no name is a game variable, without
 // runCommand game commands do nothing.
+//
+// A game may also name its variables by number: with resolveVariable set,
+// the runtime asks it once per node which game variable a name is (the
+// answer is remembered in the node) and then reads and writes through
+// getVariableById/setVariableById, leaving getVariable/setVariable to other
+// callers. The id hooks must then agree with the name hooks.
 struct ScriptHooks {
     // True when `name` is a game variable; the value is then filled in.
     std::function<bool(const std::string& name, float& value)> getVariable;
@@ -26,6 +32,13 @@ struct ScriptHooks {
     // the interpolated text of "say" (empty for every other command).
     std::function<void(const Stmt& stmt, std::span<const float> args, const std::string& text)>
         runCommand;
+
+    // Optional fast path by number; see above. A name the resolver knows is
+    // a game variable for reading when getVariableById is set, and for
+    // writing when setVariableById is set.
+    VariableResolver resolveVariable = nullptr;
+    std::function<float(int id)> getVariableById;
+    std::function<void(int id, float value)> setVariableById;
 };
 
 // Runs every handler of `event` in each script with no error, scripts in

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The mod script language: a parsed script, its handlers, statements and
@@ -35,6 +37,18 @@ struct VariableSlot {
     float* value = nullptr;
 };
 
+// Turns a name into the game's number for that game variable, or -1 when
+// the name is not one. It must depend on the name alone: nodes remember its
+// answers (see ScriptHooks in runtime.h).
+using VariableResolver = int (*)(std::string_view name);
+
+// A name's game variable, remembered by the node or statement that names
+// it: the resolver that answered, and its answer.
+struct GameVariableRef {
+    VariableResolver resolver = nullptr;
+    int id = -1;
+};
+
 enum class TokenKind : int { Number = 0, Word = 1, Text = 2, Symbol = 3 };
 
 struct Token {
@@ -58,6 +72,48 @@ enum class Op : int {
     Add, Subtract, Multiply, Divide, Remainder, Negate, Not
 };
 
+struct Expr;
+
+// An expression tree flattened into instructions over a stack of values,
+// in the order the tree is walked (left before right), so that running it
+// reads the same variables and draws the same random numbers as walking
+// the tree, only faster. Made by buildExprCode (expr_code.h).
+enum class InstrKind : std::uint8_t {
+    Number,      // push number
+    Name,        // push the variable that node names
+    Unary,       // replace the top value by op of it
+    Binary,      // pop y, replace the top x by x op y
+    BinaryWith,  // replace the top x by x op number (a number as right operand)
+    NameWith,    // push (the variable that node names) op number
+    Random,      // pop high, replace the top low by random(low, high)
+};
+
+struct Instr {
+    const Expr* node = nullptr;  // the Name node of Name and NameWith
+    float number = 0.f;
+    InstrKind kind = InstrKind::Number;
+    Op op = Op::None;
+};
+
+// Values an ExprCode may hold at once; deeper trees are only walked.
+constexpr int kMaxCodeStack = kMaxExprHeight + 1;
+
+// A copy starts unmade: the instructions point into the tree they were
+// made from.
+struct ExprCode {
+    std::vector<Instr> instrs;
+    long nodes = 0;       // nodes of the tree: the work one evaluation counts
+    int depth = 0;        // most values on the stack at once
+    bool built = false;   // made yet
+    bool usable = false;  // shallow enough to run
+
+    ExprCode() = default;
+    ExprCode(const ExprCode&) {}
+    ExprCode& operator=(const ExprCode&) { return *this = ExprCode(); }
+    ExprCode(ExprCode&&) = default;
+    ExprCode& operator=(ExprCode&&) = default;
+};
+
 struct Expr {
     ExprKind kind = ExprKind::Number;
     float number = 0.f;
@@ -65,7 +121,11 @@ struct Expr {
     Op op = Op::None;
     int height = 1;  // levels of this tree, counting this node
     std::shared_ptr<Expr> left, right;
-    mutable VariableSlot slot;  // a Name's script variable, once found
+    mutable VariableSlot slot;     // a Name's script variable, once found
+    mutable GameVariableRef game;  // a Name's game variable, once resolved
+    // The tree flattened, made by the runtime when it first evaluates this
+    // node as a whole expression.
+    mutable ExprCode code;
 };
 using ExprPtr = std::shared_ptr<Expr>;
 
@@ -83,7 +143,8 @@ struct Stmt {
     std::vector<Stmt> body;
     std::vector<Stmt> elseBody;
     int line = 0;
-    mutable VariableSlot slot;  // the script variable of "set"/"add", once made
+    mutable VariableSlot slot;     // the script variable of "set"/"add", once made
+    mutable GameVariableRef game;  // the game variable of "set"/"add", once resolved
 };
 
 enum class EventKind : int { Start, Jump, Gem, Hurt, Stomp, BossHit, Finish, Every, Unknown };
