@@ -94,6 +94,16 @@ struct MeteredEvaluator {
 
 }  // namespace
 
+float runOneInstr(const Instr& in, Script& script, const ScriptHooks& hooks) {
+    switch (in.kind) {
+        case InstrKind::Number: return in.number;
+        case InstrKind::Name: return lookupName(script, *in.node, hooks);
+        case InstrKind::NameWith:
+            return binaryOp(in.op, lookupName(script, *in.node, hooks), in.number);
+        default: return 0.f;  // every other instruction needs values below it
+    }
+}
+
 float runCode(const ExprCode& code, Script& script, const ScriptHooks& hooks) {
     float stack[kMaxCodeStack + 1];
     stack[0] = 0.f;      // below every value: what an empty code gives

@@ -6,8 +6,10 @@
 // The common cases are inline; the rest is in runtime_eval.cpp.
 namespace zelk {
 
-// Runs flattened code whose work has been counted.
+// Runs flattened code whose work has been counted; runOneInstr runs a code
+// of one instruction, the most common kind, with less ado.
 float runCode(const ExprCode& code, Script& script, const ScriptHooks& hooks);
+float runOneInstr(const Instr& instr, Script& script, const ScriptHooks& hooks);
 float evaluateInRunFirst(Script& script, const Expr* expr, const ScriptHooks& hooks);
 void storeVariableFirst(Script& script, const Stmt& stmt, float value, const ScriptHooks& hooks);
 
@@ -17,8 +19,8 @@ inline float evaluateInRun(Script& script, const Expr* expr, const ScriptHooks& 
     if (expr && expr->code.usable && script.work <= kWorkBudget - expr->code.nodes) {
         script.work += expr->code.nodes;
         const Instr& first = expr->code.instrs.front();
-        if (expr->code.instrs.size() == 1 && first.kind == InstrKind::Number) return first.number;
-        return runCode(expr->code, script, hooks);
+        if (expr->code.instrs.size() != 1) return runCode(expr->code, script, hooks);
+        return first.kind == InstrKind::Number ? first.number : runOneInstr(first, script, hooks);
     }
     return evaluateInRunFirst(script, expr, hooks);
 }
