@@ -29,7 +29,9 @@ void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     storeVariable(script, stmt, value, hooks);
 }
 
-void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
+// Repeats and commands are kept out of runBlock (noinline) so that the
+// statement loop, which every "if" enters again, stays small and quick.
+[[gnu::noinline]] void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     int passes = truncateClamped(evaluateInRun(script, argAt(stmt, 0), hooks), 0, kRepeatCap);
     if (outOfWork(script)) return;
     for (int i = 0; i < passes; ++i) {
@@ -39,7 +41,7 @@ void runRepeat(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     }
 }
 
-void runCommand(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
+[[gnu::noinline]] void runCommand(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     std::array<float, 3> values{};
     std::size_t count = 0;
     // The parser never gives a step more than three arguments; any extra
