@@ -173,7 +173,6 @@ void storeVariableFirst(Script& script, const Stmt& stmt, float value, const Scr
     *own = value;
 }
 
-
 float evaluateInRunFirst(Script& script, const Expr* e, const ScriptHooks& hooks) {
     return evaluateWithin(script, e, hooks, kWorkBudget);
 }

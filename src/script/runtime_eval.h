@@ -10,6 +10,8 @@ namespace zelk {
 // of one instruction, the most common kind, with less ado.
 float runCode(const ExprCode& code, Script& script, const ScriptHooks& hooks);
 float runOneInstr(const Instr& instr, Script& script, const ScriptHooks& hooks);
+// The long ways of evaluateInRun and storeVariable below: the first time a
+// node or statement is met, and near the end of the work budget.
 float evaluateInRunFirst(Script& script, const Expr* expr, const ScriptHooks& hooks);
 void storeVariableFirst(Script& script, const Stmt& stmt, float value, const ScriptHooks& hooks);
 
