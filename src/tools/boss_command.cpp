@@ -26,6 +26,7 @@
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/scratch_appdata.h"
 #include "tools/png_output.h"
 
 namespace {
@@ -70,25 +71,6 @@ bool parseArgs(const std::vector<std::string>& a, BossArgs& b) {
     return true;
 }
 
-// Player files written on the way (achievements, the save at the goal) go
-// to a folder of the run's own.
-class ScratchAppData {
-public:
-    ScratchAppData() {
-        char pattern[] = "/tmp/zelktool-boss-XXXXXX";
-        if (mkdtemp(pattern)) {
-            dir_ = pattern;
-            setenv("APPDATA", dir_.c_str(), 1);
-        }
-    }
-    ~ScratchAppData() {
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::string dir_;
-};
 
 struct FightResult {
     int deaths = 0;
@@ -168,7 +150,7 @@ int runBoss(const std::vector<std::string>& args) {
     }
     if (!a.png.empty() && !displayAvailable("boss")) return 1;
     if (!a.png.empty()) a.png = std::filesystem::absolute(a.png).string();
-    ScratchAppData scratch;
+    ScratchAppData scratch("boss");
     auto owner = std::make_unique<GameState>();
     GameState& gs = *owner;
     gs.courses = buildAllCourses();

@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/scratch_appdata.h"
 #include "tools/png_output.h"
 
 namespace {
@@ -114,25 +115,6 @@ bool parseArgs(const std::vector<std::string>& a, PlayArgs& p) {
     return p.frames >= 0;
 }
 
-// Player files written by play (achievements) go to a folder of their own
-// for the run, never into the player's.
-class ScratchAppData {
-public:
-    ScratchAppData() {
-        char pattern[] = "/tmp/zelktool-play-XXXXXX";
-        if (mkdtemp(pattern)) {
-            dir_ = pattern;
-            setenv("APPDATA", dir_.c_str(), 1);
-        }
-    }
-    ~ScratchAppData() {
-        std::error_code ec;
-        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::string dir_;
-};
 
 struct RunResult {
     bool died = false;
@@ -211,7 +193,7 @@ int runPlay(const std::vector<std::string>& args) {
     if (!script) return 2;
     if (!p.png.empty()) p.png = std::filesystem::absolute(p.png).string();
 
-    ScratchAppData scratch;
+    ScratchAppData scratch("play");
     auto gs = std::make_unique<GameState>();
     gs->courses = buildAllCourses();
     gs->progress.world = p.world;
