@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "game/course_table.h"
 #include "game/zones.h"
 
-// The start-up work that needs no window: tables and courses.
+// The start-up work that needs no window. Courses and audio have their own
+// benchmarks (course_bench.cpp, audio_bench.cpp).
 
 static void BM_ZoneTableLookup(benchmark::State& state) {
     for (auto _ : state) {
@@ -12,8 +12,3 @@ static void BM_ZoneTableLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoneTableLookup);
-
-static void BM_BuildAllCourses(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(buildAllCourses());
-}
-BENCHMARK(BM_BuildAllCourses)->Unit(benchmark::kMicrosecond);
