@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/game_state.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 #include "audio/effects.h"
 #include "audio/songs.h"
 

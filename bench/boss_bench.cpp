@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/game_state.h"
-#include "game/boss.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
+#include "game/boss/boss.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "game/course_generator.h"
-#include "game/course_table.h"
+#include "game/course/course_generator.h"
+#include "game/course/course_table.h"
 
 // Start-up work: every built-in course from its hand-placed data, extended.
 static void BM_BuildAllCourses(benchmark::State& state) {

@@ -2,8 +2,8 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "game/movement.h"
-#include "game/round_loader.h"
+#include "game/player/movement.h"
+#include "game/round/round_loader.h"
 
 namespace {
 

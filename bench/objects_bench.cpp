@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/game_state.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/objects.h"
-#include "game/round_flow.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/objects/objects.h"
+#include "game/round/round_flow.h"
 
 namespace {
 

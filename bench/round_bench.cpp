@@ -5,9 +5,9 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
 
 namespace {
 

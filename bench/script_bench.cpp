@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "script/events.h"
-#include "script/game_hooks.h"
+#include "game/scripting/script_events.h"
+#include "game/scripting/game_hooks.h"
 #include "script/parser.h"
 #include "script/runtime.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 // The start-up work that needs no window. Courses and audio have their own
 // benchmarks (course_bench.cpp, audio_bench.cpp).

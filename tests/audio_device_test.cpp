@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "app/game_state.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 #include "audio/effects.h"
 #include "audio/wav.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/backend.h"
+#include "audio/device/backend.h"
 
 // Records every call the game makes to the sound device, as short lines:
 // "start 3 sound", "stop 18 file", "volume 3 sound 70", "effect 0 70",

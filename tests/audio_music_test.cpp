@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/game_state.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 #include "audio_fake_backend.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 
 #include "audio/songs.h"
 #include "audio/tracks.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/input.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 #include "audio/music_select.h"
 #include "audio/tracks.h"
 #include "boss_fixture.h"
-#include "game/boss_autoplay.h"
-#include "game/objects.h"
+#include "game/boss/boss_autoplay.h"
+#include "game/objects/objects.h"
 
 namespace {
 

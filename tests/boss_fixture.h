@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "game/boss.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
-#include "game/round_hooks.h"
+#include "game/boss/boss.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "game/round/round_hooks.h"
 #include "script/parser.h"
 #include "test_support.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "game/course_generator.h"
-#include "game/course_table.h"
-#include "game/zones.h"
+#include "game/course/course_generator.h"
+#include "game/course/course_table.h"
+#include "game/cast/zones.h"
 
 namespace {
 

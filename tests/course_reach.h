@@ -2,7 +2,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <string>
 
-#include "game/course.h"
+#include "game/course/course.h"
 
 // A small stand-in for the player's movement used to check that a course can
 // be played through: it runs the jump arc, the wall probe, landings on

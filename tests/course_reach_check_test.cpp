@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "course_reach.h"
-#include "game/course_table.h"
+#include "game/course/course_table.h"
 
 namespace {
 

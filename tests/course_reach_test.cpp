@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "course_reach.h"
-#include "game/course_table.h"
-#include "game/zones.h"
+#include "game/course/course_table.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/course_table.h"
-#include "game/zones.h"
+#include "game/course/course_table.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/gamepad.h"
 #include "app/screen_hooks.h"
 #include "app/screenshot.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 #include "menus_fixture.h"
 
 class FieldTest : public MenuTest {

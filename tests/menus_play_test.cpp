@@ -1,6 +1,6 @@
 // The pause menu and the act select.
 #include "app/saved_files.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 #include "menus_fixture.h"
 
 TEST_F(MenuTest, PauseClicksGoToThePauseMenuOnly) {

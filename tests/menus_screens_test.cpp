@@ -1,6 +1,6 @@
 // Title, options, extras, save slots and the new-game screen.
 #include "app/saved_files.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 #include "menus_fixture.h"
 
 TEST_F(MenuTest, ButtonHitCountsTheTwoPixelOutline) {

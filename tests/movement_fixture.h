@@ -5,8 +5,8 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "game/movement.h"
-#include "game/round_loader.h"
+#include "game/player/movement.h"
+#include "game/round/round_loader.h"
 
 // A round on a hand-made course, the play screen shown, stepped with
 // chosen keys and dt.

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_state.h"
-#include "game/movement.h"
-#include "game/objects.h"
-#include "game/round_loader.h"
+#include "game/player/movement.h"
+#include "game/objects/objects.h"
+#include "game/round/round_loader.h"
 #include "test_support.h"
 
 // A round on a flat course (ground at y 520, 3000 px long) on the play

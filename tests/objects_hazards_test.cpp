@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/objects_rules.h"
+#include "game/objects/objects_rules.h"
 #include "objects_fixture.h"
 
 namespace {

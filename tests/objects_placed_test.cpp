@@ -1,6 +1,6 @@
 #include "app/saved_files.h"
-#include "game/special_hooks.h"
-#include "game/zones.h"
+#include "game/round/special_hooks.h"
+#include "game/cast/zones.h"
 #include "objects_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/auto_objects.h"
-#include "game/zones.h"
+#include "game/objects/auto_objects.h"
+#include "game/cast/zones.h"
 #include "round_fixture.h"
 
 namespace {

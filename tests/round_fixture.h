@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
 #include "script/parser.h"
 #include "test_support.h"
 

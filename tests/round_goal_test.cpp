@@ -4,7 +4,7 @@
 
 #include "app/message_card.h"
 #include "app/saved_files.h"
-#include "game/round_end.h"
+#include "game/round/round_end.h"
 #include "round_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/gems_air.h"
+#include "game/round/gems_air.h"
 #include "round_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "script/game_hooks.h"
+#include "game/scripting/game_hooks.h"
 #include "script/operators.h"
 #include "script/parser.h"
 #include "script/runtime.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "game/zones.h"
-#include "script/events.h"
-#include "script/game_hooks.h"
+#include "game/cast/zones.h"
+#include "game/scripting/script_events.h"
+#include "game/scripting/game_hooks.h"
 #include "script/parser.h"
-#include "script/spawn.h"
+#include "game/scripting/spawn.h"
 
 namespace {
 

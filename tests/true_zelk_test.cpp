@@ -2,7 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/inbox.h"
-#include "game/true_zelk.h"
+#include "app/screens/true_zelk.h"
 
 struct TriggerCase {
     const char* path;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 TEST(Zones, BossIsCharacterTwoOfTheOtherWorld) {
     EXPECT_EQ(characterName(bossCharacter(0).world, bossCharacter(0).index), "Lt");

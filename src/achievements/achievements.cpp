@@ -6,7 +6,7 @@
 
 #include "app/game_state.h"
 #include "app/status.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 #include "platform/platform.h"
 
 const std::array<AchievementInfo, kAchievementCount>& achievementTable() {

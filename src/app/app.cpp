@@ -11,7 +11,7 @@
 #include "app/screenshot.h"
 #include "app/startup.h"
 #include "app/window.h"
-#include "game/wings.h"
+#include "game/draw/wings.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 

@@ -5,9 +5,9 @@
 #include "app/message_card.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "game/movement.h"
+#include "game/player/movement.h"
 #include "app/window.h"
-#include "game/true_zelk.h"
+#include "app/screens/true_zelk.h"
 
 namespace {
 

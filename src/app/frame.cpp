@@ -5,11 +5,11 @@
 #include "app/inbox.h"
 #include "app/loop.h"
 #include "app/screen_hooks.h"
-#include "game/movement.h"
+#include "game/player/movement.h"
 #include "app/status.h"
-#include "audio/audio.h"
-#include "game/true_zelk.h"
-#include "game/zones.h"
+#include "app/sound.h"
+#include "app/screens/true_zelk.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "app/input.h"
 #include "app/menus.h"
 #include "app/screen.h"
-#include "audio/audio.h"
-#include "game/course.h"
-#include "game/objects.h"
-#include "game/player.h"
-#include "game/round.h"
-#include "game/true_zelk.h"
-#include "script/script_state.h"
+#include "app/sound.h"
+#include "game/course/course.h"
+#include "game/objects/objects.h"
+#include "game/player/player.h"
+#include "game/round/round.h"
+#include "app/screens/true_zelk.h"
+#include "game/scripting/script_state.h"
 
 // Progress of the game being played: what a save slot stores besides the
 // round and position.

@@ -7,8 +7,8 @@
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/status.h"
-#include "audio/audio.h"
-#include "game/true_zelk.h"
+#include "app/sound.h"
+#include "app/screens/true_zelk.h"
 #include "platform/platform.h"
 
 namespace {

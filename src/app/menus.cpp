@@ -7,9 +7,9 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "audio/audio.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
+#include "app/sound.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
 
 namespace {
 

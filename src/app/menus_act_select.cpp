@@ -7,7 +7,7 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/game_state.h"
 #include "app/menus_internal.h"
 #include "app/screen_hooks.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "game/character_look.h"
+#include "game/cast/character_look.h"
 
 namespace {
 

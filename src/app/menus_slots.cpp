@@ -4,10 +4,10 @@
 #include "app/game_state.h"
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
-#include "game/character_look.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
-#include "game/zones.h"
+#include "game/cast/character_look.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "game/cast/zones.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
-#include "audio/audio.h"
+#include "app/sound.h"
 
 void showMessageCard(GameState& gs, const std::string& text, bool canContinue) {
     playEffect(gs, "clear");

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/game_state.h"
-#include "game/zones.h"
+#include "game/cast/zones.h"
 #include "platform/platform.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "app/menus.h"
 #include "app/message_card.h"
 #include "app/title_scene.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
-#include "game/true_zelk.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "app/screens/true_zelk.h"
 
 void updateCurrentScreen(GameState& gs) {
     refreshMenuLabels(gs);

@@ -4,11 +4,11 @@
 #include "app/game_state.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "audio/audio.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/round_flow.h"
-#include "game/zones.h"
+#include "app/sound.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "game/cast/zones.h"
 
 void buildGameData(GameState& gs, bool withAudioDevice) {
     gs.screen = Screen::Title;

@@ -10,8 +10,8 @@
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/text_util.h"
-#include "game/character_look.h"
-#include "game/zones.h"
+#include "game/cast/character_look.h"
+#include "game/cast/zones.h"
 
 namespace {
 

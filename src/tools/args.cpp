@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/zones.h"
+#include "game/cast/zones.h"
 
 bool parseIntArg(const std::string& text, int lo, int hi, int& out) {
     char* end = nullptr;

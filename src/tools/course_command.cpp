@@ -1,7 +1,7 @@
 // zelktool course WORLD ZONE ROUND: the built course as plain text.
 #include <iostream>
 
-#include "game/course_table.h"
+#include "game/course/course_table.h"
 #include "tools/args.h"
 #include "tools/commands.h"
 

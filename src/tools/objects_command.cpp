@@ -12,12 +12,12 @@
 #include <iostream>
 
 #include "app/game_state.h"
-#include "game/course_table.h"
-#include "game/movement.h"
-#include "game/objects.h"
-#include "game/round_flow.h"
-#include "game/wings.h"
-#include "game/zones.h"
+#include "game/course/course_table.h"
+#include "game/player/movement.h"
+#include "game/objects/objects.h"
+#include "game/round/round_flow.h"
+#include "game/draw/wings.h"
+#include "game/cast/zones.h"
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "game/course_table.h"
-#include "game/round_flow.h"
-#include "script/game_hooks.h"
+#include "game/course/course_table.h"
+#include "game/round/round_flow.h"
+#include "game/scripting/game_hooks.h"
 #include "script/parser.h"
-#include "script/events.h"
+#include "game/scripting/script_events.h"
 #include "script/runtime.h"
 #include "script/script_file.h"
 #include "tools/commands.h"

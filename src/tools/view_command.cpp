@@ -14,17 +14,17 @@
 
 #include "app/game_state.h"
 #include "app/input.h"
-#include "game/draw_round.h"
-#include "game/movement.h"
-#include "game/round_loader.h"
-#include "game/wings.h"
-#include "game/zones.h"
+#include "game/draw/draw_round.h"
+#include "game/player/movement.h"
+#include "game/round/round_loader.h"
+#include "game/draw/wings.h"
+#include "game/cast/zones.h"
 #include "platform/platform.h"
 #include "tools/commands.h"
 #include "tools/png_output.h"
 
-#if __has_include("game/course_table.h")
-#include "game/course_table.h"
+#if __has_include("game/course/course_table.h")
+#include "game/course/course_table.h"
 #define ZELK_HAVE_COURSE_TABLE 1
 #endif
 

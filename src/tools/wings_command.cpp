@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "game/wing_art.h"
-#include "game/wings.h"
+#include "game/draw/wing_art.h"
+#include "game/draw/wings.h"
 #include "tools/commands.h"
 
 namespace {

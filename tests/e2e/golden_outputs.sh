@@ -5,6 +5,6 @@
 # To re-record after a change meant to alter them:
 #   tests/golden/run_cases.sh build/test/zelktool > tests/golden/expected.txt
 set -euo pipefail
-tool=$2
+tool=$(realpath "$2")
 here=$(cd "$(dirname "$0")/../golden" && pwd)
 diff -u "$here/expected.txt" <("$here/run_cases.sh" "$tool")

@@ -3,7 +3,7 @@
 # block per command: the command, what it printed, its exit code, and the
 # checksum of the file it wrote where the command names OUT.
 set -uo pipefail
-tool=$1
+tool=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

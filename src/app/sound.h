@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "audio/device/backend.h"
+#include "audio/effects.h"
+#include "audio/music_select.h"
+#include "audio/device/music_track.h"
+#include "audio/tracks.h"
+
+// Sound and music entry points used by the rest of the game.
+struct GameState;
+
+struct AudioState {
+    std::unique_ptr<AudioBackend> backend;  // null: the game is silent
+    std::array<MusicTrack, kTrackCount> tracks;  // the song tracks, then the mod track
+    std::array<bool, kEffectCount> effectLoaded{};
+    int currentTrack = kNoTrack;   // the track now playing
+    bool modMusicReady = false;    // the mod track holds an opened mod music file
+    // The enabled mods' music file ("" for none), set by the mods; updateMusic
+    // opens it (applyModMusic) on the first frame after it changes.
+    std::string modMusicPath;
+    std::string appliedModMusicPath;  // the path applyModMusic last took
+    int appliedMusicVolume = -1;   // the music volume the tracks last got
+};
+
+// Start-up: renders every song and effect into the real sound device when
+// withDevice is set and a device exists; otherwise the game stays silent.
+void buildAudio(GameState& gs, bool withDevice);
+// The same into the given backend (null: silent, nothing is rendered).
+void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend);
+
+// Plays the named effect at gs.soundVolume; unknown names, effects that did
+// not load and a volume below 1 play nothing.
+void playEffect(GameState& gs, const std::string& name);
+
+// The loop's music step: opens a changed mod music file, applies a changed
+// music volume, picks the track for the current situation and switches to it
+// when it differs.
+void updateMusic(GameState& gs);
+
+// The enabled mods' music file changed: path of the new one, empty for none.
+// Stops the mod music if it plays; the next updateMusic picks again.
+void applyModMusic(GameState& gs, const std::string& path);
+
+// Gives every track gs.musicVolume (0-100). updateMusic does this by itself
+// when the setting changed; the volume buttons may call it at once.
+void setMusicVolume(GameState& gs);
+
+// The situation the music depends on, read from the game state.
+MusicSituation musicSituationOf(const GameState& gs);
+
+// Stops the current track and starts `track` from its beginning, unless it
+// is already the current one.
+void switchMusic(AudioState& audio, int track);
+
+// Where a track's music file would be: "music/" + zone id or song name + ".ogg".
+std::string trackMusicPath(int track);

@@ -1,0 +1,199 @@
+// The boss's frame: arrival when the arena locks, the shared phases
+// (arriving, patrol, the low rest, rising), the player's hits on it, its
+// defeat, smoke and escape.
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_state.h"
+#include "app/sound.h"
+#include "game/boss/boss_internal.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "game/round/round_hooks.h"
+#include "game/cast/zones.h"
+#include "game/scripting/script_events.h"
+
+using namespace bossimpl;
+
+namespace {
+
+constexpr float kArriveSpeed = 220.f;
+constexpr float kPatrolSpeed = 160.f;
+constexpr float kRiseSpeed = 220.f;
+constexpr float kHitBounce = -450.f;
+constexpr float kHitCooldown = 1.f;
+constexpr float kLineTime = 3.5f;
+constexpr float kDefeatTime = 2.5f;
+constexpr float kEscapeSpeed = 260.f;
+constexpr std::size_t kMaxSmoke = 120;
+
+// The boss character's name as the lines write it, then the line.
+std::string bossLine(const GameState& gs, const std::string& line) {
+    CharacterRef who = bossCharacter(gs.round.world);
+    return characterName(who.world, who.index) + line;
+}
+
+void say(GameState& gs, const std::string& line) {
+    gs.round.dialogueText = bossLine(gs, line);
+    gs.round.dialogueTime = kLineTime;
+}
+
+void addSmoke(BossState& b, sf::Vector2f at, float radius) {
+    if (b.smoke.size() < kMaxSmoke) b.smoke.push_back(SmokePuff{at, radius, 0.f, randomBetween(0.7f, 1.1f)});
+}
+
+void updateSmoke(BossState& b, float dt) {
+    for (SmokePuff& s : b.smoke) {
+        s.age += dt;
+        s.position.y -= 30.f * dt;
+    }
+    b.smoke.erase(std::remove_if(b.smoke.begin(), b.smoke.end(), [](const SmokePuff& s) { return s.age >= s.life; }),
+                  b.smoke.end());
+}
+
+void arrive(GameState& gs, BossState& b) {
+    b.position = {arenaOf(gs).right + 100.f, 80.f};
+    setPhase(b, BossPhase::Arriving);
+    if (gs.round.round == 3) say(gs, zoneAt(gs.round.world, gs.round.zone).bossIntro);
+}
+
+void patrol(GameState& gs, BossState& b, float dt) {
+    Arena a = arenaOf(gs);
+    b.position.x += b.direction * kPatrolSpeed * bossSpeedFactor(b) * dt;
+    if (b.position.x > a.right - 100.f)
+        b.direction = -1.f;
+    else if (b.position.x < a.left + 100.f)
+        b.direction = 1.f;
+    b.position.y = b.baseHeight + 10.f * std::sin(3.f * b.phaseTime);
+    patrolExtras(gs, b, dt);
+    if (b.phaseTime >= waitTime(b)) chooseAttack(gs, b);
+}
+
+void beat(GameState& gs, BossState& b) {
+    b.phase = BossPhase::Beaten;
+    b.phaseTime = 0.f;
+    gs.round.bossBeaten = true;
+}
+
+void defeatStep(GameState& gs, BossState& b, float dt) {
+    bool mini = gs.round.round != 3;
+    if (mini) b.position.y += 60.f * dt;
+    b.smokeTimer += dt;
+    while (b.smokeTimer >= 0.1f) {
+        b.smokeTimer -= 0.1f;
+        sf::Vector2f at = b.position + sf::Vector2f(randomBetween(-35.f, 35.f), randomBetween(-40.f, 40.f));
+        addSmoke(b, at, randomBetween(20.f, 34.f));
+    }
+    if (b.phaseTime < kDefeatTime) return;
+    if (mini) {
+        addBurst(gs, b.position, 60.f);
+        beat(gs, b);
+        return;
+    }
+    say(gs, zoneAt(gs.round.world, gs.round.zone).bossDefeat);
+    setPhase(b, BossPhase::Escaping);
+    b.smokeTimer = 0.f;
+}
+
+void escapeStep(GameState& gs, BossState& b, float dt) {
+    b.smokeTimer += dt;
+    while (b.smokeTimer >= 0.15f) {
+        b.smokeTimer -= 0.15f;
+        addSmoke(b, b.position, 14.f);
+    }
+    if (moveTo(b, {arenaOf(gs).right + 150.f, -150.f}, kEscapeSpeed, dt)) beat(gs, b);
+}
+
+void runPhase(GameState& gs, BossState& b, float dt) {
+    using namespace BossPhase;
+    Arena a = arenaOf(gs);
+    switch (b.phase) {
+        case Arriving:
+            if (moveTo(b, {a.middle, b.baseHeight}, kArriveSpeed, dt)) setPhase(b, Patrol);
+            break;
+        case Patrol:
+            patrol(gs, b, dt);
+            break;
+        case Sinking:
+            if (moveTo(b, {b.position.x, b.restY}, b.restSpeed, dt)) setPhase(b, Resting);
+            break;
+        case Resting:
+            if (b.phaseTime >= b.restTime) setPhase(b, Rising);
+            break;
+        case Rising:
+            if (moveTo(b, {b.position.x, b.baseHeight}, kRiseSpeed * bossSpeedFactor(b), dt)) {
+                setPhase(b, Patrol);
+                b.direction = b.position.x < a.middle ? 1.f : -1.f;
+            }
+            break;
+        case Defeated:
+            defeatStep(gs, b, dt);
+            break;
+        case Escaping:
+            escapeStep(gs, b, dt);
+            break;
+        default:
+            runAttackPhase(gs, b, dt);
+            break;
+    }
+}
+
+// Falling onto the boss (or any touch in a form) bounces the player and,
+// once the hit cooldown has run out, costs the boss a point. Any other
+// touch hurts the player, but only while the cooldown has run out.
+void touchPlayer(GameState& gs, BossState& b) {
+    if (!bossTouchable(b) || !touchesPlayer(gs.player, b.position, kBossRadius)) return;
+    PlayerState& p = gs.player;
+    bool fallsOnto = p.velocityY > 0.f && playerAt(gs).y < b.position.y - 12.f;
+    if (fallsOnto || gs.round.form.active) {
+        p.velocityY = kHitBounce;
+        if (b.hitCooldown > 0.f) return;
+        b.hitPoints -= 1;
+        b.hitCooldown = kHitCooldown;
+        playEffect(gs, "bosshit");
+        raiseScriptEvent(gs, "bosshit");
+    } else if (b.hitCooldown <= 0.f) {
+        hurtPlayer(gs);
+    }
+}
+
+void defeat(GameState& gs, BossState& b) {
+    playEffect(gs, "explosion");
+    setPhase(b, BossPhase::Defeated);
+    b.smokeTimer = 0.f;
+    b.shots = BossShots{};
+    gs.objects.bombs.clear();
+}
+
+}  // namespace
+
+void resetBoss(GameState& gs) {
+    const RoundState& r = gs.round;
+    BossState& b = gs.round.boss;
+    b = BossState{};
+    b.kind = bossKindFor(r.world, r.zone, r.round);
+    b.faster = b.kind == BossKind::LaserDrone && r.world == 0 && r.zone == 1;
+    b.gentle = b.kind == BossKind::EclipseEngine && r.world == 0;
+    b.maxHitPoints = bossMaxHitPoints(r.world, r.zone, r.round);
+    b.hitPoints = b.maxHitPoints;
+    b.baseHeight = bossBaseHeight(r.world, r.zone, r.round);
+}
+
+void updateBoss(GameState& gs) {
+    RoundState& r = gs.round;
+    BossState& b = r.boss;
+    float dt = gs.dt;
+    updateSmoke(b, dt);
+    if (b.phase == BossPhase::None) {
+        if ((r.round == 2 || r.round == 3) && r.arenaLocked) arrive(gs, b);
+        return;
+    }
+    if (b.phase == BossPhase::Beaten) return;
+    if (b.hitCooldown > 0.f) b.hitCooldown = std::max(b.hitCooldown - dt, 0.f);
+    b.phaseTime += dt;
+    runPhase(gs, b, dt);
+    everyFrameExtras(gs, b, dt);
+    if (b.phase >= BossPhase::Defeated) return;
+    touchPlayer(gs, b);
+    if (b.hitPoints <= 0) defeat(gs, b);
+}

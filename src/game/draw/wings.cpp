@@ -1,0 +1,34 @@
+#include "game/draw/wings.h"
+
+#include <SFML/System/Err.hpp>
+#include <iostream>
+#include <memory>
+
+#include "app/game_state.h"
+
+const std::array<std::string, 4>& wingPicturePaths() {
+    static const std::array<std::string, 4> paths = {
+        "wings/wing_frame1_down.png", "wings/wing_frame2_mid.png",
+        "wings/wing_frame3_neutral.png", "wings/wing_frame4_up.png"};
+    return paths;
+}
+
+void loadWingPictures(GameState& gs) {
+    gs.wingsEnabled = true;
+    // Our own message is the one a player sees; keep the library's quiet.
+    std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
+    for (size_t i = 0; i < 4; ++i) {
+        auto texture = std::make_unique<sf::Texture>();
+        const std::string& path = wingPicturePaths()[i];
+        if (!texture->loadFromFile(path)) {
+            std::cerr << "Could not load " << path
+                      << " -- place the 'wings' folder next to Zelkland. Wings disabled.\n";
+            gs.wingsEnabled = false;
+            gs.wings.frames[i].reset();
+            continue;
+        }
+        texture->setSmooth(true);
+        gs.wings.frames[i] = std::move(texture);
+    }
+    sf::err().rdbuf(libraryErr);
+}

@@ -1,0 +1,312 @@
+#include "game/player/movement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/sound.h"
+#include "game/cast/zones.h"
+#include "game/scripting/script_events.h"
+
+namespace {
+
+constexpr float kTwoPi = 6.2832f;
+constexpr float kStepClimb = 14.f;
+constexpr float kSteepSlope = 1.2f;
+constexpr float kSlideSpeed = 300.f;
+constexpr float kSwimStroke = -330.f;
+constexpr float kSwimCooldown = 0.3f;
+constexpr float kSpringSpeed = -950.f;
+constexpr float kDashBoost = 750.f;
+constexpr float kDashDecay = 500.f;
+constexpr float kWingStep = 0.06f;
+constexpr int kWingSteps = 5;
+
+// What the keys ask for this frame.
+struct FrameInput {
+    float direction = 0.f;
+    bool jumpPressed = false;
+};
+
+sf::Vector2f pos(const PlayerState& p) { return p.body.getPosition(); }
+
+bool characterIs(const GameState& gs, const char* name) {
+    return characterName(gs.progress.world, gs.progress.character) == name;
+}
+
+float formJumpFactor(const FormState& f) {
+    if (!f.active) return 1.f;
+    return f.divine ? 1.45f : 1.3f;
+}
+
+float formSpeedFactor(const FormState& f) {
+    if (!f.active) return 1.f;
+    return f.divine ? 1.9f : 1.6f;
+}
+
+// Steps 2 and 3: keys, and the mid-air transformation test.
+FrameInput readInput(GameState& gs) {
+    PlayerState& p = gs.player;
+    FormState& form = gs.round.form;
+    FrameInput in;
+    if (!form.charging) {
+        if (isKeyHeld(gs, sf::Keyboard::A)) in.direction -= 1.f;
+        if (isKeyHeld(gs, sf::Keyboard::D)) in.direction += 1.f;
+    }
+    p.jumpHeld = isKeyHeld(gs, sf::Keyboard::W) || isKeyHeld(gs, sf::Keyboard::Space);
+    in.jumpPressed = p.jumpHeld && !p.jumpHeldBefore;
+    p.jumpHeldBefore = p.jumpHeld;
+
+    bool allStones = (gs.progress.stonesMask & kAllStones) == kAllStones;
+    if (in.jumpPressed && !p.onGround && !form.active && !form.charging && allStones &&
+        form.energy >= 100.f) {
+        form.chargeTime = 1.f;
+        form.charging = true;
+        p.velocityY = 0.f;
+        playEffect(gs, "transform");
+    }
+    return in;
+}
+
+// Steps 4 to 6: a jump from the ground, or a swim stroke under water.
+void jumpOrSwim(GameState& gs, const FrameInput& in) {
+    PlayerState& p = gs.player;
+    const FormState& form = gs.round.form;
+    bool underwater = pos(p).y > gs.round.waterLevel;
+    if (p.jumpHeld && p.onGround && !form.charging) {
+        p.velocityY = gs.physics.jumpVelocity * formJumpFactor(form);
+        playEffect(gs, "jump");
+        raiseScriptEvent(gs, "jump");
+        if (underwater) p.velocityY *= 0.85f;
+        p.onGround = false;
+    } else if (in.jumpPressed && underwater && !p.onGround && !form.charging &&
+               p.swimCooldown <= 0.f) {
+        p.velocityY = kSwimStroke;
+        playEffect(gs, "swim");
+        p.swimCooldown = kSwimCooldown;
+    }
+}
+
+// Step 8: swing every moving cloud, then carry the player on the one stood on.
+void moveClouds(GameState& gs) {
+    PlayerState& p = gs.player;
+    auto& clouds = gs.round.course.movingClouds;
+    for (MovingCloud& c : clouds) {
+        // A cloud without a usable period stays at its base.
+        float swing = c.period > 0.f ? std::sin(p.playTime * kTwoPi / c.period) : 0.f;
+        sf::Vector2f next = c.base + c.amplitude * swing;
+        c.lastMove = next - c.position;
+        c.position = next;
+    }
+    if (p.cloudIndex >= 0 && p.cloudIndex < int(clouds.size()))
+        p.body.move(clouds[size_t(p.cloudIndex)].lastMove);
+}
+
+void decayDash(PlayerState& p, float dt) {
+    if (p.dashSpeed > 0.f)
+        p.dashSpeed = std::max(0.f, p.dashSpeed - kDashDecay * dt);
+    else if (p.dashSpeed < 0.f)
+        p.dashSpeed = std::min(0.f, p.dashSpeed + kDashDecay * dt);
+}
+
+// Steps 10 and 11: horizontal running speed, or momentum for the roller.
+float runVelocity(GameState& gs, float direction, float dt) {
+    PlayerState& p = gs.player;
+    float speed = gs.physics.runSpeed * formSpeedFactor(gs.round.form);
+    if (direction != 0.f && direction == p.lastDirection)
+        p.holdTime += dt;
+    else
+        p.holdTime = 0.f;
+    p.lastDirection = direction;
+    speed *= 1.f + 0.3f * std::clamp((p.holdTime - 0.5f) / 1.f, 0.f, 1.f);
+    if (pos(p).y > gs.round.waterLevel) speed *= 0.8f;
+    if (!characterIs(gs, "Zarnok")) return direction * speed;
+
+    float target = direction * speed;
+    if (direction != 0.f) {
+        float step = 650.f * dt;
+        if (p.momentumX * direction < 0.f) step *= 2.f;
+        p.momentumX += std::clamp(target - p.momentumX, -step, step);
+    } else {
+        float step = 380.f * dt;
+        p.momentumX -= std::clamp(p.momentumX, -step, step);
+    }
+    if (p.onGroundAtStart) {
+        float slope = groundSlopeAt(gs.round.course.groundLine, pos(p).x);
+        if (std::fabs(slope) < kSteepSlope) p.momentumX += slope * 700.f * dt;
+    }
+    p.momentumX = std::clamp(p.momentumX, -1.4f * speed, 1.4f * speed);
+    return p.momentumX;
+}
+
+// Step 12: move sideways unless the ground ahead rises more than a step.
+void moveSideways(GameState& gs, float vx, float dt) {
+    PlayerState& p = gs.player;
+    float total = vx + p.dashSpeed;
+    float dx = total * dt;
+    p.horizontalSpeed = std::fabs(total);
+    if (dx == 0.f) return;
+    sf::Vector2f at = pos(p);
+    float newX = at.x + dx;
+    float probe = newX + (dx > 0.f ? 0.7f : -0.7f) * p.radius;
+    if (at.y + p.radius - kStepClimb > groundHeightAt(gs.round.course.groundLine, probe)) {
+        p.dashSpeed = 0.f;
+        p.momentumX = 0.f;
+        p.holdTime = 0.f;
+        p.horizontalSpeed = 0.f;
+        return;
+    }
+    p.body.setPosition(newX, at.y);
+    p.rollAngle += dx / p.radius;
+}
+
+// Step 13.
+void applyGravity(GameState& gs, float dt) {
+    PlayerState& p = gs.player;
+    if (gs.round.form.charging) return;
+    float g = gs.physics.gravity;
+    if (pos(p).y > gs.round.waterLevel)
+        p.velocityY = std::min(p.velocityY + g * kWaterGravityShare * dt, kWaterFallLimit);
+    else
+        p.velocityY += g * dt;
+    p.body.move(0.f, p.velocityY * dt);
+}
+
+void standAt(PlayerState& p, float top) {
+    p.body.setPosition(pos(p).x, top - p.radius);
+    p.velocityY = 0.f;
+    p.onGround = true;
+}
+
+// Step 14: platforms (one-way), then moving clouds, then the ground line.
+void land(GameState& gs) {
+    PlayerState& p = gs.player;
+    const Course& course = gs.round.course;
+    p.onGround = false;
+    p.onTerrain = false;
+    sf::Vector2f at = pos(p);
+    float feet = at.y + p.radius, left = at.x - p.radius, right = at.x + p.radius;
+    if (p.velocityY >= 0.f) {
+        for (const sf::FloatRect& r : course.platforms) {
+            if (right > r.left && r.left + r.width > left && feet >= r.top && feet <= r.top + 20.f) {
+                standAt(p, r.top);
+                break;
+            }
+        }
+    }
+    p.cloudIndex = -1;
+    if (!p.onGround && p.velocityY >= 0.f) {
+        for (size_t i = 0; i < course.movingClouds.size(); ++i) {
+            const MovingCloud& c = course.movingClouds[i];
+            float half = c.width / 2.f;
+            if (right > c.position.x - half && c.position.x + half > left &&
+                feet >= c.position.y - 4.f && feet <= c.position.y + 20.f) {
+                standAt(p, c.position.y);
+                p.cloudIndex = int(i);
+                break;
+            }
+        }
+    }
+    if (!p.onGround && p.velocityY >= 0.f) {
+        float g = groundHeightAt(course.groundLine, at.x);
+        if (feet >= g || (p.onGroundAtStart && g - feet < 16.f)) {
+            standAt(p, g);
+            p.onTerrain = true;
+        }
+    }
+}
+
+// Step 15: ground steeper than 1.2 cannot be stood on. A pit floor is never
+// a safe place: a fast fall can land on it before the fall-out test runs,
+// and respawning there would fall out again at once.
+void slideOrRemember(GameState& gs, float dt) {
+    PlayerState& p = gs.player;
+    if (!p.onTerrain) return;
+    float slope = groundSlopeAt(gs.round.course.groundLine, pos(p).x);
+    if (std::fabs(slope) > kSteepSlope)
+        p.body.move((slope > 0.f ? kSlideSpeed : -kSlideSpeed) * dt, 0.f);
+    else if (pos(p).y <= kFallOutY)
+        p.lastSafePosition = pos(p);
+}
+
+// Steps 16 and 17.
+void springsAndDashPanels(GameState& gs) {
+    PlayerState& p = gs.player;
+    const Course& course = gs.round.course;
+    sf::Vector2f at = pos(p);
+    float feet = at.y + p.radius;
+    for (const sf::Vector2f& s : course.springs) {
+        if (std::fabs(at.x - s.x) < 20.f + 0.5f * p.radius && p.velocityY >= 0.f &&
+            s.y - 18.f <= feet && feet <= s.y + 2.f) {
+            p.velocityY = kSpringSpeed;
+            p.onGround = false;
+            p.cloudIndex = -1;
+            playEffect(gs, "spring");
+        }
+    }
+    if (!p.onGround) return;
+    for (const DashPanel& d : course.dashPanels) {
+        if (std::fabs(at.x - d.x) < 30.f && std::fabs(feet - d.y) < 10.f) {
+            if (std::fabs(p.dashSpeed) < 600.f) playEffect(gs, "dash");
+            p.dashSpeed = kDashBoost * d.direction;
+        }
+    }
+}
+
+// Steps 18 and 19.
+void lockArenaAndClamp(GameState& gs) {
+    PlayerState& p = gs.player;
+    RoundState& r = gs.round;
+    if ((r.round == 2 || r.round == 3) && !r.arenaLocked && pos(p).x > r.arenaLeft + 100.f)
+        r.arenaLocked = true;
+    float minX = playerMinX(gs), maxX = playerMaxX(gs);
+    float x = pos(p).x;
+    if (x < minX)
+        p.body.setPosition(minX, pos(p).y);
+    else if (x > maxX)
+        p.body.setPosition(maxX, pos(p).y);
+}
+
+}  // namespace
+
+void updatePlayerTimers(GameState& gs, float dt) {
+    PlayerState& p = gs.player;
+    p.flapCooldown -= dt;
+    if (p.swimCooldown > 0.f && !gs.paused) p.swimCooldown -= dt;
+    if (p.wingFrame < 0) return;
+    // One beat step per frame at most: the surplus of a long frame carries
+    // over, so a stall plays the beat out over the next frames.
+    p.wingTimer += dt;
+    if (p.wingTimer >= kWingStep) {
+        p.wingTimer -= kWingStep;
+        ++p.wingFrame;
+        if (p.wingFrame >= kWingSteps) p.wingFrame = -1;
+    }
+}
+
+void updatePlayerMovement(GameState& gs, float dt) {
+    if (gs.screen != Screen::Playing || gs.paused) return;
+    PlayerState& p = gs.player;
+    p.radius = p.body.getRadius();
+    if (gs.round.form.charging) p.velocityY = 0.f;
+    FrameInput in = readInput(gs);
+    jumpOrSwim(gs, in);
+    p.playTime += dt;
+    p.onGroundAtStart = p.onGround;
+    moveClouds(gs);
+    decayDash(p, dt);
+    float vx = runVelocity(gs, in.direction, dt);
+    moveSideways(gs, vx, dt);
+    applyGravity(gs, dt);
+    land(gs);
+    slideOrRemember(gs, dt);
+    springsAndDashPanels(gs);
+    lockArenaAndClamp(gs);
+    updateCamera(gs);
+}
+
+void movePlayerFrame(GameState& gs, float dt) {
+    updatePlayerTimers(gs, dt);
+    updatePlayerMovement(gs, dt);
+}

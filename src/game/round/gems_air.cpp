@@ -1,0 +1,126 @@
+#include "game/round/gems_air.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "achievements/achievements.h"
+#include "app/game_state.h"
+#include "app/sound.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "game/scripting/script_events.h"
+
+namespace {
+
+constexpr float kGemRadius = 12.f;
+constexpr int kHeartEvery = 25;
+constexpr int kMaxHearts = 3;
+constexpr float kVentPeriod = 4.f;
+constexpr float kBubbleRiseAge = 1.2f;
+constexpr float kBubbleMaxAge = 20.f;
+
+// A script may add gems while the "gem" event runs, so the gem is known by
+// its index and its place is copied first.
+void takeGem(GameState& gs, size_t index) {
+    RoundState& r = gs.round;
+    r.gemList[index].collected = true;
+    sf::Vector2f at = r.gemList[index].position;
+    r.gems += r.modRules.doubleGems ? 2 : 1;
+    raiseScriptEvent(gs, "gem");
+    playEffect(gs, "gem");
+    if (r.gems >= 75) unlockAchievement(gs, AchGemHoarder);
+    addSparkle(gs, at);
+    if (r.gems % kHeartEvery == 0 && r.hearts < kMaxHearts) {
+        r.hearts += 1;
+        r.messageText = std::to_string(r.gems) + " gems - a heart came back!";
+        r.messageTime = 1.8f;
+    }
+}
+
+void updateVents(GameState& gs, float dt) {
+    RoundState& r = gs.round;
+    const auto& vents = r.course.airVents;
+    r.ventTimers.resize(vents.size(), 0.f);
+    for (size_t i = 0; i < vents.size(); ++i) {
+        r.ventTimers[i] += dt;
+        if (r.ventTimers[i] >= kVentPeriod) {
+            r.ventTimers[i] = 0.f;
+            r.bubbles.push_back({vents[i] + sf::Vector2f(0.f, -6.f), 0.f});
+        }
+    }
+}
+
+// Moves the bubbles; the player breathes from the first one in reach.
+void updateBubbles(GameState& gs, float dt, bool headUnder) {
+    RoundState& r = gs.round;
+    sf::Vector2f at = gs.player.body.getPosition();
+    float reach = gs.player.body.getRadius() + 16.f;
+    auto gone = [&](Bubble& b) {
+        b.age += dt;
+        if (b.age > kBubbleRiseAge) {
+            b.position.y -= 45.f * dt;
+            b.position.x += 12.f * std::sin(b.age * 3.f) * dt;
+        }
+        if (b.age >= kBubbleRiseAge && headUnder) {
+            sf::Vector2f d = b.position - at;
+            if (d.x * d.x + d.y * d.y < reach * reach) {
+                if (r.air < kDrowningAir) unlockAchievement(gs, AchDeepBreath);
+                r.air = kFullAir;
+                playEffect(gs, "swim");
+                r.gaspTime = kGaspTime;
+                return true;
+            }
+        }
+        return b.position.y < r.waterLevel + 10.f || b.age > kBubbleMaxAge;
+    };
+    r.bubbles.erase(std::remove_if(r.bubbles.begin(), r.bubbles.end(), gone), r.bubbles.end());
+}
+
+void runOutOfAir(GameState& gs) {
+    RoundState& r = gs.round;
+    r.invulnerableTime = 0.f;  // drowning always costs a heart
+    hurtPlayer(gs);
+    r.air = kFullAir;
+    PlayerState& p = gs.player;
+    placePlayer(p, p.lastSafePosition);
+    p.velocityY = 0.f;
+    p.dashSpeed = 0.f;
+    p.momentumX = 0.f;
+    r.messageText = "You ran out of air!";
+    r.messageTime = 2.f;
+}
+
+}  // namespace
+
+void collectGems(GameState& gs) {
+    for (size_t i = 0; i < gs.round.gemList.size(); ++i) {
+        const Gem& gem = gs.round.gemList[i];
+        if (gem.collected || std::fabs(gem.position.x - gs.player.body.getPosition().x) >= 60.f) continue;
+        if (touchesPlayer(gs.player, gem.position, kGemRadius)) takeGem(gs, i);
+    }
+}
+
+bool headUnderWater(const GameState& gs) {
+    return gs.player.body.getPosition().y - 0.3f * gs.player.body.getRadius() > gs.round.waterLevel;
+}
+
+void updateAir(GameState& gs, float dt) {
+    RoundState& r = gs.round;
+    bool headUnder = headUnderWater(gs);
+    updateVents(gs, dt);
+    updateBubbles(gs, dt, headUnder);
+    if (r.gaspTime > 0.f) r.gaspTime -= dt;
+    if (!headUnder || r.form.active || r.form.charging) {
+        r.air = kFullAir;
+        return;
+    }
+    if (!r.modRules.infiniteAir) r.air -= dt;
+    if (r.air <= 0.f) runOutOfAir(gs);
+}
+
+int drowningNumber(float air) { return std::max(int(std::ceil(air / 2.f)) - 1, 0); }
+
+float drowningScale(float air) {
+    return 1.f + 0.25f * std::max(std::fmod(air, 2.f) - 1.6f, 0.f) / 0.4f;
+}
