@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/game_state.h"
+#include "game/core/play_frame.h"
+#include "game/core/world.h"
 #include "game/boss/boss.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
@@ -16,21 +17,21 @@ namespace {
 // in the arena (kept from harm so the fight goes on). The fight is wound
 // back to the same moment whenever the rings end.
 void BM_NovaHomingRingsFrame(benchmark::State& state) {
-    setenv("APPDATA", "/tmp/zelk-boss-bench", 1);
-    auto owner = std::make_unique<GameState>();
-    GameState& gs = *owner;
-    gs.courses = buildAllCourses();
-    gs.progress.world = 1;
-    applyPhysicsProduct(gs, PhysicsFactors{});
-    gs.screen = Screen::Playing;
-    gs.dt = 1.f / 60.f;
-    startRound(gs, 4, 2);
-    float x = gs.round.arenaLeft + 150.f;
-    placePlayer(gs.player, {x, groundHeightAt(gs.round.course.groundLine, x) - gs.player.body.getRadius()});
-    BossState& boss = gs.round.boss;
+    auto owner = std::make_unique<World>();
+    World& world = *owner;
+    world.courses = buildAllCourses();
+    world.progress.world = 1;
+    applyPhysicsProduct(world, PhysicsFactors{});
+    world.view = PlayView::Course;
+    world.dt = 1.f / 60.f;
+    startRound(world, 4, 2);
+    float x = world.round.arenaLeft + 150.f;
+    placePlayer(world.player, {x, groundHeightAt(world.round.course.groundLine, x) - world.player.body.radius});
+    BossState& boss = world.round.boss;
     for (int i = 0; i < 60 * 60; ++i) {
-        gs.round.invulnerableTime = 100.f;
-        updatePlayFrame(gs);
+        world.round.invulnerableTime = 100.f;
+        playFrame(world);
+        world.events.clear();
         if (boss.phase != BossPhase::None) boss.hitPoints = boss.maxHitPoints / 2;
         if (boss.phase == BossPhase::HomingRings && boss.phaseTime >= 1.35f) break;
     }
@@ -38,18 +39,19 @@ void BM_NovaHomingRingsFrame(benchmark::State& state) {
         state.SkipWithError("the homing rings never came");
         return;
     }
-    const RoundState round = gs.round;
-    const PlayerState player = gs.player;
-    const ObjectsState objects = gs.objects;
+    const RoundState round = world.round;
+    const PlayerState player = world.player;
+    const ObjectsState objects = world.objects;
     for (auto _ : state) {
-        gs.round.invulnerableTime = 100.f;
-        updatePlayFrame(gs);
+        world.round.invulnerableTime = 100.f;
+        playFrame(world);
+        world.events.clear();
         benchmark::DoNotOptimize(boss.shots.homing.data());
         if (boss.phase != BossPhase::HomingRings) {
             state.PauseTiming();
-            gs.round = round;
-            gs.player = player;
-            gs.objects = objects;
+            world.round = round;
+            world.player = player;
+            world.objects = objects;
             state.ResumeTiming();
         }
     }

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "game/core/world.h"
 #include "game/player/movement.h"
 #include "game/round/round_loader.h"
 
@@ -25,19 +24,18 @@ Course longCourse() {
 }
 
 void BM_MovementFrame(benchmark::State& state) {
-    GameState gs;
-    applyPhysicsProduct(gs, PhysicsFactors{});
-    gs.screen = Screen::Playing;
-    loadCourseIntoRound(gs, longCourse(), 0, 0, 1);
-    setKeyHeld(gs, sf::Keyboard::D, true);
-    setKeyHeld(gs, sf::Keyboard::W, true);
+    World world;
+    applyPhysicsProduct(world, PhysicsFactors{});
+    world.view = PlayView::Course;
+    loadCourseIntoRound(world, longCourse(), 0, 0, 1);
+    world.input.right = world.input.jump = true;
     int frame = 0;
     for (auto _ : state) {
-        movePlayerFrame(gs, 1.f / 60.f);
-        checkFallOut(gs, nullptr);
+        movePlayerFrame(world, 1.f / 60.f);
+        checkFallOut(world, nullptr);
         // Run the course again from the start once the end is reached.
-        if (++frame % 1500 == 0) placePlayer(gs.player, {100.f, 495.f});
-        benchmark::DoNotOptimize(gs.player.body.getPosition());
+        if (++frame % 1500 == 0) placePlayer(world.player, {100.f, 495.f});
+        benchmark::DoNotOptimize(world.player.body.position);
     }
 }
 BENCHMARK(BM_MovementFrame);

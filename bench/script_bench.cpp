@@ -26,11 +26,11 @@ const char* kBudgetHandler =
 void BM_ScriptBudgetFiring(benchmark::State& state) {
     auto gs = std::make_unique<GameState>();
     gs->screen = Screen::Playing;
-    gs->player.body.setPosition(100.f, 400.f);
+    gs->world.player.body.position = sf::Vector2f(100.f, 400.f);
     auto script = zelk::compileScript(kBudgetHandler);
-    gs->script.scripts.push_back(script);
+    gs->world.script.scripts.push_back(script);
     for (auto _ : state) {
-        raiseScriptEvent(*gs, "jump");
+        raiseScriptEvent(gs->world, "jump");
         benchmark::DoNotOptimize(script->steps);
     }
     state.counters["steps"] = static_cast<double>(script->steps);

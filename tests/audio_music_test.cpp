@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/game_state.h"
+#include "app/screen_table.h"
 #include "app/sound.h"
 #include "audio_fake_backend.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 MusicSituation on(Screen screen) {
     MusicSituation s;
-    s.screen = screen;
+    s.rule = screenRow(screen).music;
+    s.onCourse = screen == Screen::Playing;
     return s;
 }
 
@@ -150,10 +152,10 @@ protected:
 
     void playing(int world, int zone, int round, float air = 30.f) {
         gs.screen = Screen::Playing;
-        gs.round.world = world;
-        gs.round.zone = zone;
-        gs.round.round = round;
-        gs.round.air = air;
+        gs.world.round.world = world;
+        gs.world.round.zone = zone;
+        gs.world.round.round = round;
+        gs.world.round.air = air;
     }
 };
 
@@ -192,9 +194,9 @@ TEST_F(MusicTest, MenusAndTheFirstZoneShareOneUnbrokenTrack) {
 TEST_F(MusicTest, DrowningCountdownInterruptsABossRound) {
     playing(0, 2, 3, 12.f);
     EXPECT_EQ(frame(), Log{"start 15 sound"});
-    gs.round.air = 11.9f;
+    gs.world.round.air = 11.9f;
     EXPECT_EQ(frame(), (Log{"stop 15 sound", "start 10 sound"}));
-    gs.round.air = 30.f;
+    gs.world.round.air = 30.f;
     EXPECT_EQ(frame(), (Log{"stop 10 sound", "start 15 sound"}));
 }
 
@@ -207,7 +209,7 @@ TEST_F(MusicTest, ModMusicReplacesZoneMusicButNotBossOrSpecialMusic) {
     EXPECT_TRUE(gs.audio.modMusicReady);
     playing(0, 3, 1);
     EXPECT_EQ(frame(), Log{"start 18 file"});
-    gs.round.round = 2;
+    gs.world.round.round = 2;
     EXPECT_EQ(frame(), (Log{"stop 18 file", "start 14 sound"}));
     gs.screen = Screen::SpecialStage;
     EXPECT_EQ(frame(), (Log{"stop 14 sound", "start 11 sound"}));
@@ -312,10 +314,11 @@ TEST_F(MusicTest, EffectsPlayByNameAtTheSoundVolume) {
 
 TEST_F(MusicTest, SituationIsReadFromTheGameState) {
     playing(1, 4, 3, 7.5f);
-    gs.progress.world = 1;
+    gs.world.progress.world = 1;
     gs.audio.modMusicReady = true;
     const MusicSituation s = musicSituationOf(gs);
-    EXPECT_EQ(s.screen, Screen::Playing);
+    EXPECT_EQ(s.rule, MusicRule::Play);
+    EXPECT_TRUE(s.onCourse);
     EXPECT_EQ(s.world, 1);
     EXPECT_EQ(s.zone, 4);
     EXPECT_EQ(s.round, 3);
@@ -325,13 +328,13 @@ TEST_F(MusicTest, SituationIsReadFromTheGameState) {
     EXPECT_FALSE(s.bossBeaten);
     EXPECT_FALSE(s.mysteriousForm);
 
-    gs.round.bossBeaten = true;
+    gs.world.round.bossBeaten = true;
     EXPECT_TRUE(musicSituationOf(gs).bossBeaten);
-    gs.round.form.chargeTime = 0.3f;  // transforming: the form's music starts at once
+    gs.world.round.form.chargeTime = 0.3f;  // transforming: the form's music starts at once
     EXPECT_TRUE(musicSituationOf(gs).mysteriousForm);
-    gs.round.form.chargeTime = 0.f;
-    gs.round.form.active = true;
-    gs.round.form.divine = true;  // the Divine Form keeps the music it started with
+    gs.world.round.form.chargeTime = 0.f;
+    gs.world.round.form.active = true;
+    gs.world.round.form.divine = true;  // the Divine Form keeps the music it started with
     EXPECT_TRUE(musicSituationOf(gs).mysteriousForm);
 }
 

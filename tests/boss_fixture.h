@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "play_step.h"
 #include "game/boss/boss.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 #include "script/parser.h"
 #include "test_support.h"
 
@@ -26,51 +27,52 @@ protected:
     static constexpr float kStand = 495.f;  // the player's centre standing on the floor
 
     void SetUp() override {
-        applyPhysicsProduct(gs, PhysicsFactors{});
+        applyPhysicsProduct(gs.world, PhysicsFactors{});
         gs.screen = Screen::Playing;
-        gs.dt = 1.f / 60.f;
+        prepareWorldFrame(gs);
+        gs.dt = gs.world.dt = 1.f / 60.f;
         Course c;
         c.groundLine = {{0.f, 520.f}, {6000.f, 520.f}};
         c.goal = {5880.f, 472.f};
         c.autoObjects = false;
-        gs.courses.assign(kCourseCount, c);
+        gs.world.courses.assign(kCourseCount, c);
     }
 
-    BossState& boss() { return gs.round.boss; }
+    BossState& boss() { return gs.world.round.boss; }
 
     void start(int world, int zone, int round) {
-        gs.progress.world = world;
-        startRound(gs, zone, round);
-        placePlayer(gs.player, gs.round.startPosition);
+        gs.world.progress.world = world;
+        startRound(gs.world, zone, round);
+        placePlayer(gs.world.player, gs.world.round.startPosition);
     }
 
     // Walks the player into the arena: the arena locks and the boss arrives.
     void enterArena(float x = kArenaLeft + 150.f) {
         put(x, kStand);
-        updatePlayFrame(gs);
+        stepPlay(gs);
     }
 
     void put(float x, float y, float vy = 0.f) {
-        placePlayer(gs.player, {x, y});
-        gs.player.velocityY = vy;
+        placePlayer(gs.world.player, {x, y});
+        gs.world.player.velocityY = vy;
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) updatePlayFrame(gs);
+        for (int i = 0; i < n; ++i) stepPlay(gs);
     }
 
     // A mod script that says "bosshit" whenever the event is raised.
     void listenForBossHits() {
         auto s = zelk::compileScript("on bosshit:\n  say \"bosshit\"\n");
         ASSERT_TRUE(s && s->error.empty());
-        gs.script.scripts.push_back(s);
-        gs.script.recordSays = true;
+        gs.world.script.scripts.push_back(s);
+        gs.world.script.recordSays = true;
     }
     int bossHitsHeard() const {
         int n = 0;
-        for (const auto& s : gs.script.sayLog) n += s == "bosshit";
+        for (const auto& s : gs.world.script.sayLog) n += s == "bosshit";
         return n;
     }
 
-    sf::Vector2f at() const { return gs.player.body.getPosition(); }
+    sf::Vector2f at() const { return gs.world.player.body.position; }
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "play_step.h"
 #include "boss_fixture.h"
 
 namespace {
@@ -25,8 +26,8 @@ protected:
         std::vector<PhaseEntry> seen{{boss().phase, 0.f}};
         int frameCount = int(seconds * 60.f);
         for (int i = 1; i <= frameCount; ++i) {
-            gs.round.invulnerableTime = 100.f;
-            updatePlayFrame(gs);
+            gs.world.round.invulnerableTime = 100.f;
+            stepPlay(gs);
             if (boss().phase != seen.back().phase) seen.push_back({boss().phase, float(i) / 60.f});
         }
         return seen;
@@ -40,8 +41,8 @@ protected:
     template <typename Done>
     void runUntil(Done done) {
         for (int guard = 0; !done() && guard < 6000; ++guard) {
-            gs.round.invulnerableTime = 100.f;
-            updatePlayFrame(gs);
+            gs.world.round.invulnerableTime = 100.f;
+            stepPlay(gs);
         }
     }
     // How long the n-th (0 first) stay in `phase` lasted.
@@ -219,13 +220,13 @@ TEST_F(BossCycleTest, ChargedFloorHurtsOnlyThoseStandingOnIt) {
     start(1, 1, 3);
     enterArena();
     runUntil([&] { return boss().phase == FloorCharged; });
-    gs.round.invulnerableTime = 0.f;
+    gs.world.round.invulnerableTime = 0.f;
     put(at().x, 300.f);  // in the air
     frames(1);
-    EXPECT_EQ(gs.round.hearts, 3);
+    EXPECT_EQ(gs.world.round.hearts, 3);
     put(at().x, kStand);
     frames(1);
-    EXPECT_EQ(gs.round.hearts, 2);
+    EXPECT_EQ(gs.world.round.hearts, 2);
 }
 
 }  // namespace

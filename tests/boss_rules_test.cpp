@@ -73,25 +73,25 @@ TEST_F(BossTest, RoundStartResetsTheFightWithFullHitPoints) {
     EXPECT_EQ(boss().hitPoints, 7);
     EXPECT_TRUE(boss().faster);
     EXPECT_TRUE(boss().shots.rocks.empty());
-    EXPECT_FALSE(gs.round.bossBeaten);
+    EXPECT_FALSE(gs.world.round.bossBeaten);
 }
 
 TEST_F(BossTest, ArenaLocksPastItsLeftEdgeAndTheBossArrives) {
     start(0, 0, 2);
     put(kArenaLeft + 100.f, kStand);
     frames(1);
-    EXPECT_FALSE(gs.round.arenaLocked);
+    EXPECT_FALSE(gs.world.round.arenaLocked);
     EXPECT_EQ(boss().phase, BossPhase::None);
     put(kArenaLeft + 101.f, kStand);
     frames(1);
-    EXPECT_TRUE(gs.round.arenaLocked);
+    EXPECT_TRUE(gs.world.round.arenaLocked);
     EXPECT_EQ(boss().phase, BossPhase::Arriving);
     EXPECT_EQ(boss().position, sf::Vector2f(kArenaRight + 100.f, 80.f));
-    EXPECT_EQ(gs.round.dialogueTime, 0.f);  // a mini boss says nothing
+    EXPECT_EQ(gs.world.round.dialogueTime, 0.f);  // a mini boss says nothing
     // The player can no longer leave the arena to the left.
     put(kArenaLeft - 200.f, kStand);
     frames(1);
-    EXPECT_FLOAT_EQ(at().x, kArenaLeft + gs.player.body.getRadius());
+    EXPECT_FLOAT_EQ(at().x, kArenaLeft + gs.world.player.body.radius);
     // It flies to the arena's middle at its hovering height, then patrols.
     frames(60 * 3);
     EXPECT_EQ(boss().phase, BossPhase::Patrol);
@@ -100,15 +100,15 @@ TEST_F(BossTest, ArenaLocksPastItsLeftEdgeAndTheBossArrives) {
 TEST_F(BossTest, RoundThreeBossSaysItsZoneLineOnArrival) {
     start(1, 2, 3);
     enterArena();
-    EXPECT_EQ(gs.round.dialogueText, "Tr: Welcome to the Frozen Depths!\nHope you don't mind the cold!");
-    EXPECT_FLOAT_EQ(gs.round.dialogueTime, 3.5f);
+    EXPECT_EQ(gs.world.round.dialogueText, "Tr: Welcome to the Frozen Depths!\nHope you don't mind the cold!");
+    EXPECT_FLOAT_EQ(gs.world.round.dialogueTime, 3.5f);
 }
 
 TEST_F(BossTest, RoundOneHasNoBoss) {
     start(0, 0, 1);
     put(kArenaLeft + 300.f, kStand);
     frames(30);
-    EXPECT_FALSE(gs.round.arenaLocked);
+    EXPECT_FALSE(gs.world.round.arenaLocked);
     EXPECT_EQ(boss().phase, BossPhase::None);
 }
 
@@ -128,12 +128,12 @@ protected:
         b.phaseTime = 1.f;
         b.restTime = 100.f;
         b.position = bossAt;
-        gs.round.invulnerableTime = 0.f;
+        gs.world.round.invulnerableTime = 0.f;
     }
     // One boss step with the player at `offset` from the boss.
     void touch(sf::Vector2f offset, float vy) {
         put(bossAt.x + offset.x, bossAt.y + offset.y, vy);
-        updateBoss(gs);
+        updateBoss(gs.world);
     }
 };
 
@@ -142,51 +142,51 @@ TEST_F(BossHitTest, FallingOntoItCostsAPointAndBounces) {
     touch({10.f, -50.f}, 300.f);
     EXPECT_EQ(boss().hitPoints, 7);
     EXPECT_FLOAT_EQ(boss().hitCooldown, 1.f);
-    EXPECT_EQ(gs.player.velocityY, -450.f);
-    EXPECT_EQ(gs.round.hearts, 3);
+    EXPECT_EQ(gs.world.player.velocityY, -450.f);
+    EXPECT_EQ(gs.world.round.hearts, 3);
     EXPECT_EQ(bossHitsHeard(), 1);
 }
 
 TEST_F(BossHitTest, ASecondFallWithinTheCooldownBouncesForNothing) {
     touch({0.f, -50.f}, 300.f);
-    gs.dt = 0.5f;
+    gs.dt = gs.world.dt = 0.5f;
     touch({0.f, -50.f}, 300.f);
     EXPECT_EQ(boss().hitPoints, 7);
-    EXPECT_EQ(gs.player.velocityY, -450.f);
-    EXPECT_EQ(gs.round.hearts, 3);
+    EXPECT_EQ(gs.world.player.velocityY, -450.f);
+    EXPECT_EQ(gs.world.round.hearts, 3);
     // Once the cooldown has run out, the next fall counts again.
-    gs.dt = 0.6f;
+    gs.dt = gs.world.dt = 0.6f;
     touch({0.f, -50.f}, 300.f);
     EXPECT_EQ(boss().hitPoints, 6);
 }
 
 TEST_F(BossHitTest, InAFormEveryTouchIsAHit) {
-    gs.round.form.active = true;
+    gs.world.round.form.active = true;
     touch({-50.f, 10.f}, 0.f);
     EXPECT_EQ(boss().hitPoints, 7);
-    EXPECT_EQ(gs.player.velocityY, -450.f);
+    EXPECT_EQ(gs.world.player.velocityY, -450.f);
 }
 
 TEST_F(BossHitTest, SideTouchHurtsOnlyOnceTheCooldownHasRunOut) {
     boss().hitCooldown = 0.5f;
     touch({-55.f, 15.f}, 0.f);
-    EXPECT_EQ(gs.round.hearts, 3);
+    EXPECT_EQ(gs.world.round.hearts, 3);
     EXPECT_EQ(boss().hitPoints, 8);
     boss().hitCooldown = 0.f;
     touch({-55.f, 15.f}, 0.f);
-    EXPECT_EQ(gs.round.hearts, 2);
+    EXPECT_EQ(gs.world.round.hearts, 2);
     EXPECT_EQ(boss().hitPoints, 8);
 }
 
 TEST_F(BossHitTest, RisingIntoItFromBelowIsNotAHit) {
     touch({0.f, 50.f}, -300.f);
     EXPECT_EQ(boss().hitPoints, 8);
-    EXPECT_EQ(gs.round.hearts, 2);
+    EXPECT_EQ(gs.world.round.hearts, 2);
     // Falling, but not more than 12 px above its centre, is a hurt too.
-    gs.round.invulnerableTime = 0.f;
+    gs.world.round.invulnerableTime = 0.f;
     touch({60.f, -11.f}, 200.f);
     EXPECT_EQ(boss().hitPoints, 8);
-    EXPECT_EQ(gs.round.hearts, 1);
+    EXPECT_EQ(gs.world.round.hearts, 1);
 }
 
 TEST_F(BossHitTest, UntouchableWhileArrivingLowOrAboutToStomp) {

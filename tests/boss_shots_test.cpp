@@ -17,7 +17,7 @@ protected:
         start(1, 4, 2);
         enterArena();
         boss().shots = BossShots{};
-        gs.dt = 0.001f;
+        gs.dt = gs.world.dt = 0.001f;
         put(kArenaLeft + 30.f, kStand);
     }
     BossShots& shots() { return boss().shots; }
@@ -38,9 +38,9 @@ class BossShotRemoval : public BossShotTest, public ::testing::WithParamInterfac
 
 TEST_P(BossShotRemoval, ShotIsKeptOrRemoved) {
     GetParam().place(shots());
-    updateBossShots(gs);
+    updateBossShots(gs.world);
     EXPECT_EQ(count(), GetParam().kept ? 1u : 0u);
-    EXPECT_EQ(gs.round.hearts, 3);  // none of these touches the player
+    EXPECT_EQ(gs.world.round.hearts, 3);  // none of these touches the player
 }
 
 constexpr float L = 5200.f, R = 6000.f;
@@ -102,11 +102,11 @@ TEST_F(BossShotTest, EveryShotThatTouchesHurtsAndGoes) {
     };
     for (const Case& c : cases) {
         shots() = BossShots{};
-        gs.round.hearts = 3;
-        gs.round.invulnerableTime = 0.f;
+        gs.world.round.hearts = 3;
+        gs.world.round.invulnerableTime = 0.f;
         c.place(shots());
-        updateBossShots(gs);
-        EXPECT_EQ(gs.round.hearts, 2) << c.name;
+        updateBossShots(gs.world);
+        EXPECT_EQ(gs.world.round.hearts, 2) << c.name;
         EXPECT_EQ(count(), c.left) << c.name;
     }
 }
@@ -114,30 +114,30 @@ TEST_F(BossShotTest, EveryShotThatTouchesHurtsAndGoes) {
 TEST_F(BossShotTest, ShockwaveMissesAPlayerAboveIt) {
     put(5600.f, kStand - 30.f);  // feet 29 px up: clear of the 28 px wave
     shots().shockwaves.push_back({5600.f, 1.f});
-    updateBossShots(gs);
-    EXPECT_EQ(gs.round.hearts, 3);
+    updateBossShots(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 3);
     put(5600.f, kStand - 26.f);
-    updateBossShots(gs);
-    EXPECT_EQ(gs.round.hearts, 2);
+    updateBossShots(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 2);
 }
 
 TEST_F(BossShotTest, RocksAndTorpedoesBurstWhereTheyEnd) {
     shots().rocks.push_back(still(5600.f, 508.f));
     shots().torpedoes.push_back({{5700.f, 511.f}, 1.f});
-    updateBossShots(gs);
-    EXPECT_GE(gs.objects.particles.size(), 2u * 8u);
+    updateBossShots(gs.world);
+    EXPECT_GE(gs.world.objects.particles.size(), 2u * 8u);
 }
 
 TEST_F(BossShotTest, HomingShotsSlowThenTurnOnceAtThePlayer) {
-    gs.dt = 1.f / 60.f;
+    gs.dt = gs.world.dt = 1.f / 60.f;
     HomingShot h;
     h.position = {5600.f, 300.f};
     h.velocity = {0.f, -220.f};
     h.homingSpeed = 300.f;
     shots().homing.push_back(h);
-    updateBossShots(gs);
+    updateBossShots(gs.world);
     EXPECT_NEAR(shots().homing[0].velocity.y, -220.f * (1.f - 2.5f / 60.f), 0.01f);
-    for (int i = 0; i < 100 && !shots().homing[0].turned; ++i) updateBossShots(gs);
+    for (int i = 0; i < 100 && !shots().homing[0].turned; ++i) updateBossShots(gs.world);
     const HomingShot& turned = shots().homing[0];
     ASSERT_TRUE(turned.turned);
     EXPECT_GE(turned.age, 0.7f);
@@ -149,22 +149,22 @@ TEST_F(BossShotTest, HomingShotsSlowThenTurnOnceAtThePlayer) {
     // Once turned it keeps its course even when the player moves.
     put(5900.f, kStand);
     sf::Vector2f before = turned.velocity;
-    updateBossShots(gs);
+    updateBossShots(gs.world);
     EXPECT_EQ(shots().homing[0].velocity, before);
 }
 
 TEST_F(BossShotTest, TorpedoesRunSidewaysAndClimbTowardsThePlayerSlowly) {
-    gs.dt = 0.1f;
+    gs.dt = gs.world.dt = 0.1f;
     shots().torpedoes.push_back({{5600.f, 300.f}, -1.f});
-    updateBossShots(gs);
+    updateBossShots(gs.world);
     EXPECT_FLOAT_EQ(shots().torpedoes[0].position.x, 5600.f - 21.f);
     EXPECT_FLOAT_EQ(shots().torpedoes[0].position.y, 307.f);
 }
 
 TEST_F(BossShotTest, RocksFallWithTheirOwnGravity) {
-    gs.dt = 0.1f;
+    gs.dt = gs.world.dt = 0.1f;
     shots().rocks.push_back({{5600.f, 100.f}, {0.f, 120.f}});
-    updateBossShots(gs);
+    updateBossShots(gs.world);
     EXPECT_FLOAT_EQ(shots().rocks[0].velocity.y, 190.f);
     EXPECT_FLOAT_EQ(shots().rocks[0].position.y, 119.f);
 }

@@ -3,6 +3,7 @@
 
 #include <SFML/Window/Event.hpp>
 
+#include "app/play_events.h"
 #include "app/game_state.h"
 #include "app/loop.h"
 #include "app/menus.h"
@@ -61,6 +62,7 @@ protected:
     // A No Save game in play, as from the title.
     void playNoSave() {
         gs.screen = Screen::SaveSlots;
+        prepareWorldFrame(gs);
         click(gs.menus.slots.noSave);
         click(gs.menus.newGame.start);
     }

@@ -165,9 +165,9 @@ TEST_F(PadTest, AJumpsInPlayButNotAfterPressingAMenuButton) {
 
 TEST_F(PadTest, StartPausesAndShoulderFlaps) {
     playNoSave();
-    gs.progress.character = 2;  // "Tr" has wings
+    gs.world.progress.character = 2;  // "Tr" has wings
     tap(PadRightShoulder);
-    EXPECT_EQ(gs.player.velocityY, -400.f);
+    EXPECT_EQ(gs.world.player.velocityY, -400.f);
     tap(PadStart);
     EXPECT_TRUE(gs.paused);
     tap(PadB);

@@ -24,41 +24,41 @@ TEST_F(MenuTest, RestartRoundReloadsAndLeavesDebugFlight) {
     playNoSave();
     key(sf::Keyboard::B);
     ASSERT_EQ(gs.screen, Screen::DebugFly);
-    gs.player.body.setPosition(1500.f, 100.f);
-    gs.player.velocityY = 300.f;
-    gs.round.course.groundLine.clear();  // as if the round had changed its live lists
+    gs.world.player.body.position = sf::Vector2f(1500.f, 100.f);
+    gs.world.player.velocityY = 300.f;
+    gs.world.round.course.groundLine.clear();  // as if the round had changed its live lists
     key(sf::Keyboard::P);
     click(gs.menus.pause.restart);
     EXPECT_EQ(gs.screen, Screen::Playing);
     EXPECT_FALSE(gs.paused);
-    EXPECT_EQ(gs.round.zone, 0);
-    EXPECT_EQ(gs.round.round, 1);
-    EXPECT_EQ(gs.player.body.getPosition(), gs.round.startPosition);
-    EXPECT_EQ(gs.player.velocityY, 0.f);
-    EXPECT_FALSE(gs.round.course.groundLine.empty());
+    EXPECT_EQ(gs.world.round.zone, 0);
+    EXPECT_EQ(gs.world.round.round, 1);
+    EXPECT_EQ(gs.world.player.body.position, gs.world.round.startPosition);
+    EXPECT_EQ(gs.world.player.velocityY, 0.f);
+    EXPECT_FALSE(gs.world.round.course.groundLine.empty());
 }
 
 TEST_F(MenuTest, QuitToMenuSavesEndsFormsAndShowsTheTitle) {
     gs.screen = Screen::SaveSlots;
     click(gs.menus.slots.slots[0]);
     click(gs.menus.newGame.start);
-    gs.player.body.setPosition(640.f, 480.f);
-    gs.round.form.active = true;
-    gs.round.form.chargeTime = 0.5f;
-    gs.player.body.setFillColor(sf::Color::White);
+    gs.world.player.body.position = sf::Vector2f(640.f, 480.f);
+    gs.world.round.form.active = true;
+    gs.world.round.form.chargeTime = 0.5f;
+    gs.world.player.body.fill = sf::Color::White;
     gs.paused = true;
     click(gs.menus.pause.quit);
     EXPECT_EQ(gs.screen, Screen::Title);
     EXPECT_FALSE(gs.paused);
-    EXPECT_FALSE(gs.round.form.active);
-    EXPECT_EQ(gs.round.form.chargeTime, 0.f);
-    EXPECT_EQ(gs.player.body.getFillColor(), characterColour(0, 0));
+    EXPECT_FALSE(gs.world.round.form.active);
+    EXPECT_EQ(gs.world.round.form.chargeTime, 0.f);
+    EXPECT_EQ(gs.world.player.body.fill, characterColour(0, 0));
     EXPECT_EQ(loadSlot(0).playerX, 640.f);
 }
 
 TEST_F(MenuTest, MakerTestOffersBackToEditorAndNoActSelect) {
     playNoSave();
-    gs.makerTestActive = true;
+    gs.world.makerTestActive = true;
     gs.paused = true;
     frame();
     EXPECT_EQ(label(gs.menus.pause.quit), "Back to Editor");
@@ -67,7 +67,7 @@ TEST_F(MenuTest, MakerTestOffersBackToEditorAndNoActSelect) {
     EXPECT_TRUE(gs.paused);
     click(gs.menus.pause.quit);
     EXPECT_EQ(gs.screen, Screen::Maker);
-    EXPECT_FALSE(gs.makerTestActive);
+    EXPECT_FALSE(gs.world.makerTestActive);
     frame();
     EXPECT_EQ(label(gs.menus.pause.quit), "Quit to Menu");
 }
@@ -96,9 +96,9 @@ TEST_F(MenuTest, NoSaveOpensEveryRound) {
     click(gs.menus.actSelect.rounds[4][2]);
     EXPECT_EQ(gs.screen, Screen::Playing);
     EXPECT_FALSE(gs.paused);
-    EXPECT_EQ(gs.round.zone, 4);
-    EXPECT_EQ(gs.round.round, 3);
-    EXPECT_EQ(gs.progress.highestAct, 14);  // raised in memory, no file
+    EXPECT_EQ(gs.world.round.zone, 4);
+    EXPECT_EQ(gs.world.round.round, 3);
+    EXPECT_EQ(gs.world.progress.highestAct, 14);  // raised in memory, no file
     EXPECT_FALSE(app.exists("save1.txt"));
 }
 
@@ -115,8 +115,8 @@ TEST_F(MenuTest, ASlotOpensRoundsUpToItsHighestAct) {
     EXPECT_EQ(gs.screen, Screen::ActSelect);
     click(gs.menus.actSelect.rounds[0][2]);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_EQ(gs.round.zone, 0);
-    EXPECT_EQ(gs.round.round, 3);
+    EXPECT_EQ(gs.world.round.zone, 0);
+    EXPECT_EQ(gs.world.round.round, 3);
     SaveSlot saved = loadSlot(0);
     EXPECT_EQ(saved.zone, 0);
     EXPECT_EQ(saved.round, 3);
@@ -131,7 +131,7 @@ TEST_F(MenuTest, DoomsdayRowNeedsEveryCondition) {
     for (Case c : {Case{14, 127, 0, 1, true}, Case{14, 127, 0, 4, true},
                    Case{13, 127, 0, 1, false}, Case{14, 126, 0, 1, false},
                    Case{14, 127, 1, 1, false}, Case{14, 127, 0, 0, false}}) {
-        gs.progress = {c.world, c.character, 127, 1, c.divineMask, c.highestAct};
+        gs.world.progress = {c.world, c.character, 127, 1, c.divineMask, c.highestAct};
         gs.noSaveMode = false;
         EXPECT_EQ(doomsdayOpen(gs), c.open) << c.highestAct << " " << c.divineMask << " "
                                             << c.world << " " << c.character;

@@ -124,7 +124,7 @@ TEST_F(MenuTest, PickingAnEmptySlotWritesItAtOnce) {
     EXPECT_FALSE(gs.noSaveMode);
     EXPECT_TRUE(app.exists("save2.txt"));
     // A fresh slot holds no stones, whatever sign its mask is written with.
-    EXPECT_EQ(gs.progress.stonesMask, 0);
+    EXPECT_EQ(gs.world.progress.stonesMask, 0);
     key(sf::Keyboard::Escape);
     frame();
     EXPECT_EQ(label(gs.menus.slots.slots[1]), "Slot 2\nContinue");
@@ -138,16 +138,16 @@ TEST_F(MenuTest, ContinuingASlotPlaysAtItsSavedPlace) {
     EXPECT_EQ(gs.screen, Screen::Playing);
     EXPECT_FALSE(gs.paused);
     EXPECT_EQ(gs.currentSlot, 2);
-    EXPECT_EQ(gs.round.zone, 0);
-    EXPECT_EQ(gs.round.round, 2);
-    EXPECT_EQ(gs.player.body.getPosition(), sf::Vector2f(812.5f, 470.f));
-    EXPECT_EQ(gs.progress.character, 2);
-    EXPECT_EQ(gs.progress.stonesMask, 7);
-    EXPECT_EQ(gs.progress.templeOpened, 1);
-    EXPECT_EQ(gs.progress.divineMask, 5);
-    EXPECT_EQ(gs.progress.highestAct, 4);
-    EXPECT_EQ(gs.player.body.getFillColor(), characterColour(0, 2));
-    EXPECT_EQ(gs.player.body.getPointCount(), 5u);
+    EXPECT_EQ(gs.world.round.zone, 0);
+    EXPECT_EQ(gs.world.round.round, 2);
+    EXPECT_EQ(gs.world.player.body.position, sf::Vector2f(812.5f, 470.f));
+    EXPECT_EQ(gs.world.progress.character, 2);
+    EXPECT_EQ(gs.world.progress.stonesMask, 7);
+    EXPECT_EQ(gs.world.progress.templeOpened, 1);
+    EXPECT_EQ(gs.world.progress.divineMask, 5);
+    EXPECT_EQ(gs.world.progress.highestAct, 4);
+    EXPECT_EQ(gs.world.player.body.fill, characterColour(0, 2));
+    EXPECT_EQ(gs.world.player.body.pointCount, 5u);
 }
 
 TEST_F(MenuTest, DeleteRemovesTheFileAndForgetsTheCurrentSlot) {
@@ -165,22 +165,22 @@ TEST_F(MenuTest, DeleteRemovesTheFileAndForgetsTheCurrentSlot) {
 }
 
 TEST_F(MenuTest, NoSaveStartsFreshAndWritesNothing) {
-    gs.progress = {1, 3, 127, 1, 127, 14};
+    gs.world.progress = {1, 3, 127, 1, 127, 14};
     gs.currentSlot = 1;
     gs.screen = Screen::SaveSlots;
     click(gs.menus.slots.noSave);
     EXPECT_EQ(gs.screen, Screen::NewGame);
     EXPECT_TRUE(gs.noSaveMode);
     EXPECT_EQ(gs.currentSlot, -1);
-    const Progress& p = gs.progress;
+    const Progress& p = gs.world.progress;
     EXPECT_EQ(std::vector<int>({p.world, p.character, p.stonesMask, p.templeOpened, p.divineMask,
                                 p.highestAct}),
               std::vector<int>({0, 0, 0, 0, 0, 0}));
     click(gs.menus.newGame.start);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_EQ(gs.player.body.getPosition(), sf::Vector2f(100.f, 500.f));
-    EXPECT_EQ(gs.round.zone, 0);
-    EXPECT_EQ(gs.round.round, 1);
+    EXPECT_EQ(gs.world.player.body.position, sf::Vector2f(100.f, 500.f));
+    EXPECT_EQ(gs.world.round.zone, 0);
+    EXPECT_EQ(gs.world.round.round, 1);
     EXPECT_FALSE(app.exists("save1.txt") || app.exists("save2.txt") || app.exists("save3.txt"));
 }
 
@@ -201,23 +201,23 @@ TEST_F(MenuTest, WorldArrowsResetTheCharacterAndCharacterArrowsWrap) {
     click(b.characterNext);
     click(b.characterNext);
     click(b.worldNext);
-    EXPECT_EQ(gs.progress.world, 1);
-    EXPECT_EQ(gs.progress.character, 0);
+    EXPECT_EQ(gs.world.progress.world, 1);
+    EXPECT_EQ(gs.world.progress.character, 0);
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
         click(b.characterNext);
-        seen.push_back(gs.progress.character);
+        seen.push_back(gs.world.progress.character);
     }
     EXPECT_EQ(seen, std::vector<int>({1, 2, 3, 0}));  // world 1 has four characters
     click(b.characterPrev);
-    EXPECT_EQ(gs.progress.character, 3);
-    EXPECT_EQ(gs.player.body.getFillColor(), characterColour(1, 3));
+    EXPECT_EQ(gs.world.progress.character, 3);
+    EXPECT_EQ(gs.world.player.body.fill, characterColour(1, 3));
     click(b.worldNext);
-    EXPECT_EQ(gs.progress.world, 0);
-    EXPECT_EQ(gs.progress.character, 0);
+    EXPECT_EQ(gs.world.progress.world, 0);
+    EXPECT_EQ(gs.world.progress.character, 0);
     click(b.worldPrev);
-    EXPECT_EQ(gs.progress.world, 1);
+    EXPECT_EQ(gs.world.progress.world, 1);
     click(b.worldPrev);
     click(b.characterPrev);
-    EXPECT_EQ(gs.progress.character, 4);  // "Zarnok", last of world 0
+    EXPECT_EQ(gs.world.progress.character, 4);  // "Zarnok", last of world 0
 }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "app/play_events.h"
 #include "app/game_state.h"
 #include "app/input.h"
 #include "game/player/movement.h"
@@ -15,8 +16,9 @@ protected:
     GameState gs;
 
     void SetUp() override {
-        applyPhysicsProduct(gs, PhysicsFactors{});
+        applyPhysicsProduct(gs.world, PhysicsFactors{});
         gs.screen = Screen::Playing;
+        prepareWorldFrame(gs);
         load(flatCourse(3000.f));
     }
 
@@ -26,24 +28,28 @@ protected:
         return c;
     }
 
-    void load(const Course& c, int round = 1) { loadCourseIntoRound(gs, c, 0, 0, round); }
+    void load(const Course& c, int round = 1) { loadCourseIntoRound(gs.world, c, 0, 0, round); }
 
     void hold(std::initializer_list<sf::Keyboard::Key> keys) {
         releaseAllKeys(gs);
         for (auto k : keys) setKeyHeld(gs, k, true);
+        prepareWorldFrame(gs);  // the held keys as the core's actions
     }
 
     void frames(int n, float dt = 1.f / 60.f) {
-        for (int i = 0; i < n; ++i) movePlayerFrame(gs, dt);
+        for (int i = 0; i < n; ++i) {
+            prepareWorldFrame(gs);  // the held keys as actions, the screen and the pause
+            movePlayerFrame(gs.world, dt);
+        }
     }
 
     // Puts the player standing on ground whose top is at `top`.
     void standAt(float x, float top) {
-        placePlayer(gs.player, {x, top - gs.player.body.getRadius()});
-        gs.player.velocityY = 0.f;
-        gs.player.onGround = true;
+        placePlayer(gs.world.player, {x, top - gs.world.player.body.radius});
+        gs.world.player.velocityY = 0.f;
+        gs.world.player.onGround = true;
     }
 
-    sf::Vector2f at() const { return gs.player.body.getPosition(); }
-    float feet() const { return at().y + gs.player.body.getRadius(); }
+    sf::Vector2f at() const { return gs.world.player.body.position; }
+    float feet() const { return at().y + gs.world.player.body.radius; }
 };

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/play_events.h"
 #include "movement_fixture.h"
 
 using K = sf::Keyboard;
@@ -16,7 +17,7 @@ TEST_F(GroundTest, StepsUpTo14PxAreClimbedHigherOnesBlockAndClearTheDash) {
         course.groundLine = {{0, 520}, {300, 520}, {301, 520 - c.step}, {2000, 520 - c.step}};
         load(course);
         standAt(200.f, 520.f);
-        gs.player.dashSpeed = 700.f;
+        gs.world.player.dashSpeed = 700.f;
         hold({K::D});
         frames(60);
         if (c.climbs) {
@@ -26,9 +27,9 @@ TEST_F(GroundTest, StepsUpTo14PxAreClimbedHigherOnesBlockAndClearTheDash) {
             EXPECT_LT(at().x, 301.f - 0.7f * 25.f + 1.f) << c.step;
             EXPECT_FLOAT_EQ(feet(), 520.f) << c.step;
             // Pressing into the wall keeps everything cleared.
-            EXPECT_EQ(gs.player.dashSpeed, 0.f);
-            EXPECT_EQ(gs.player.holdTime, 0.f);
-            EXPECT_EQ(gs.player.horizontalSpeed, 0.f);
+            EXPECT_EQ(gs.world.player.dashSpeed, 0.f);
+            EXPECT_EQ(gs.world.player.holdTime, 0.f);
+            EXPECT_EQ(gs.world.player.horizontalSpeed, 0.f);
         }
     }
 }
@@ -47,8 +48,8 @@ TEST_F(GroundTest, PlatformsArePassedFromBelowAndCatchFromAbove) {
         minY = std::min(minY, at().y);
     }
     EXPECT_LT(minY + 25.f, 430.f);  // the feet rose above the platform top
-    EXPECT_TRUE(gs.player.onGround);
-    EXPECT_FALSE(gs.player.onTerrain);
+    EXPECT_TRUE(gs.world.player.onGround);
+    EXPECT_FALSE(gs.world.player.onTerrain);
     EXPECT_FLOAT_EQ(feet(), 430.f);
 
     // Walking off its edge: the next landing test finds nothing.
@@ -56,7 +57,7 @@ TEST_F(GroundTest, PlatformsArePassedFromBelowAndCatchFromAbove) {
     bool fell = false;
     for (int i = 0; i < 60 && !fell; ++i) {
         frames(1);
-        fell = !gs.player.onGround && at().x - 25.f > 250.f;
+        fell = !gs.world.player.onGround && at().x - 25.f > 250.f;
     }
     EXPECT_TRUE(fell);
     releaseAllKeys(gs);
@@ -72,7 +73,7 @@ TEST_F(GroundTest, WalkingDownStaysGroundedUntilTheDropIs16PxInAFrame) {
     hold({K::D});
     for (int i = 0; i < 120; ++i) {
         frames(1);
-        ASSERT_TRUE(gs.player.onGround) << i;
+        ASSERT_TRUE(gs.world.player.onGround) << i;
     }
     // A drop of 40 px: grounded on the top, then falling.
     c.groundLine = {{0, 480}, {300, 480}, {301, 520}, {2000, 520}};
@@ -82,7 +83,7 @@ TEST_F(GroundTest, WalkingDownStaysGroundedUntilTheDropIs16PxInAFrame) {
     bool falling = false;
     for (int i = 0; i < 30 && !falling; ++i) {
         frames(1);
-        falling = !gs.player.onGround;
+        falling = !gs.world.player.onGround;
     }
     EXPECT_TRUE(falling);
 }
@@ -92,16 +93,16 @@ TEST_F(GroundTest, SteepGroundSlidesDownhillAndIsNotASafePlace) {
     // Rising at 1.4 px per px from x 300 to 400, flat beyond.
     c.groundLine = {{0, 520}, {300, 520}, {400, 380}, {1000, 380}};
     load(c);
-    gs.player.lastSafePosition = {50.f, 495.f};
+    gs.world.player.lastSafePosition = {50.f, 495.f};
     standAt(350.f, groundHeightAt(c.groundLine, 350.f));
     frames(1, 0.01f);
     EXPECT_NEAR(at().x, 350.f - 300.f * 0.01f, 0.01f);
-    EXPECT_EQ(gs.player.lastSafePosition, sf::Vector2f(50.f, 495.f));
+    EXPECT_EQ(gs.world.player.lastSafePosition, sf::Vector2f(50.f, 495.f));
     // It slides off the slope to the flat foot, which is safe again.
     frames(60);
     EXPECT_LT(at().x, 300.f);
     EXPECT_FLOAT_EQ(feet(), 520.f);
-    EXPECT_EQ(gs.player.lastSafePosition, at());
+    EXPECT_EQ(gs.world.player.lastSafePosition, at());
 
     // A slope just under 1.2 can be stood on.
     c.groundLine = {{0, 520}, {300, 520}, {400, 405}, {1000, 405}};
@@ -109,7 +110,7 @@ TEST_F(GroundTest, SteepGroundSlidesDownhillAndIsNotASafePlace) {
     standAt(350.f, groundHeightAt(c.groundLine, 350.f));
     frames(1, 0.01f);
     EXPECT_FLOAT_EQ(at().x, 350.f);
-    EXPECT_EQ(gs.player.lastSafePosition, at());
+    EXPECT_EQ(gs.world.player.lastSafePosition, at());
 }
 
 TEST_F(GroundTest, MovingCloudCarriesThePlayerStandingOnIt) {
@@ -117,14 +118,14 @@ TEST_F(GroundTest, MovingCloudCarriesThePlayerStandingOnIt) {
     c.movingClouds = {makeMovingCloud({500.f, 400.f}, {100.f, 0.f}, 4.f, 110.f)};
     load(c);
     frames(1);  // the cloud takes its place for this play time
-    sf::Vector2f cloud = gs.round.course.movingClouds[0].position;
+    sf::Vector2f cloud = gs.world.round.course.movingClouds[0].position;
     standAt(cloud.x, cloud.y);
     frames(1);
-    ASSERT_EQ(gs.player.cloudIndex, 0);
-    float offset = at().x - gs.round.course.movingClouds[0].position.x;
+    ASSERT_EQ(gs.world.player.cloudIndex, 0);
+    float offset = at().x - gs.world.round.course.movingClouds[0].position.x;
     frames(90);
-    const MovingCloud& m = gs.round.course.movingClouds[0];
-    EXPECT_EQ(gs.player.cloudIndex, 0);
+    const MovingCloud& m = gs.world.round.course.movingClouds[0];
+    EXPECT_EQ(gs.world.player.cloudIndex, 0);
     EXPECT_NEAR(at().x - m.position.x, offset, 0.01f);
     EXPECT_FLOAT_EQ(feet(), m.position.y);
     EXPECT_NE(m.position.x, cloud.x);
@@ -135,22 +136,22 @@ TEST_F(GroundTest, CloudsWithoutAPeriodStayPut) {
     c.movingClouds = {makeMovingCloud({500.f, 400.f}, {100.f, 50.f}, 0.f, 110.f)};
     load(c);
     frames(30);
-    EXPECT_EQ(gs.round.course.movingClouds[0].position, sf::Vector2f(500.f, 400.f));
+    EXPECT_EQ(gs.world.round.course.movingClouds[0].position, sf::Vector2f(500.f, 400.f));
 }
 
 TEST_F(GroundTest, RunSpeedGrowsWithHoldTimeAndSlowsInWater) {
     standAt(200.f, 520.f);
     hold({K::D});
     frames(1, 0.01f);
-    EXPECT_NEAR(gs.player.horizontalSpeed, 280.f, 0.01f);
+    EXPECT_NEAR(gs.world.player.horizontalSpeed, 280.f, 0.01f);
     frames(150, 0.01f);  // 1.5 s of holding
-    EXPECT_NEAR(gs.player.horizontalSpeed, 280.f * 1.3f, 0.01f);
+    EXPECT_NEAR(gs.world.player.horizontalSpeed, 280.f * 1.3f, 0.01f);
     hold({K::A});  // a turn starts the hold again
     frames(1, 0.01f);
-    EXPECT_NEAR(gs.player.horizontalSpeed, 280.f, 0.01f);
+    EXPECT_NEAR(gs.world.player.horizontalSpeed, 280.f, 0.01f);
     hold({K::A, K::D});  // both: standing
     frames(1, 0.01f);
-    EXPECT_EQ(gs.player.horizontalSpeed, 0.f);
+    EXPECT_EQ(gs.world.player.horizontalSpeed, 0.f);
 
     Course c = flatCourse(3000.f);
     c.waterLevel = 300.f;
@@ -158,26 +159,26 @@ TEST_F(GroundTest, RunSpeedGrowsWithHoldTimeAndSlowsInWater) {
     standAt(200.f, 520.f);
     hold({K::D});
     frames(1, 0.01f);
-    EXPECT_NEAR(gs.player.horizontalSpeed, 280.f * 0.8f, 0.01f);
+    EXPECT_NEAR(gs.world.player.horizontalSpeed, 280.f * 0.8f, 0.01f);
 }
 
 TEST_F(GroundTest, ZarnokBuildsMomentumAndTurnsTwiceAsHard) {
-    gs.progress.world = 0;
-    gs.progress.character = 4;  // "Zarnok"
+    gs.world.progress.world = 0;
+    gs.world.progress.character = 4;  // "Zarnok"
     standAt(200.f, 520.f);
     hold({K::D});
     frames(1, 0.1f);
-    EXPECT_NEAR(gs.player.momentumX, 65.f, 0.01f);
+    EXPECT_NEAR(gs.world.player.momentumX, 65.f, 0.01f);
     frames(30, 0.1f);
     // Limited by the run speed (1.3 x after holding), not by 1.4 x.
-    EXPECT_NEAR(gs.player.momentumX, 280.f * 1.3f, 0.01f);
+    EXPECT_NEAR(gs.world.player.momentumX, 280.f * 1.3f, 0.01f);
     hold({K::A});
     frames(1, 0.1f);
-    EXPECT_NEAR(gs.player.momentumX, 280.f * 1.3f - 130.f, 0.01f);
+    EXPECT_NEAR(gs.world.player.momentumX, 280.f * 1.3f - 130.f, 0.01f);
     releaseAllKeys(gs);
-    float before = gs.player.momentumX;
+    float before = gs.world.player.momentumX;
     frames(1, 0.1f);
-    EXPECT_NEAR(gs.player.momentumX, before - 38.f, 0.01f);
+    EXPECT_NEAR(gs.world.player.momentumX, before - 38.f, 0.01f);
 
     // Rolls down a gentle hill by itself.
     Course c;
@@ -187,7 +188,7 @@ TEST_F(GroundTest, ZarnokBuildsMomentumAndTurnsTwiceAsHard) {
     releaseAllKeys(gs);
     frames(1, 0.01f);
     frames(1, 0.01f);
-    EXPECT_GT(gs.player.momentumX, 0.f);
+    EXPECT_GT(gs.world.player.momentumX, 0.f);
 }
 
 TEST_F(GroundTest, StaysInsideTheCourse) {
@@ -203,12 +204,14 @@ TEST_F(GroundTest, StaysInsideTheCourse) {
 }
 
 TEST_F(GroundTest, NothingMovesWhilePausedOrOffThePlayScreen) {
-    placePlayer(gs.player, {200.f, 300.f});
+    placePlayer(gs.world.player, {200.f, 300.f});
     hold({K::D, K::W});
     for (auto setup : {+[](GameState& g) { g.paused = true; },
                        +[](GameState& g) { g.screen = Screen::Title; }}) {
         gs.paused = false;
+        prepareWorldFrame(gs);
         gs.screen = Screen::Playing;
+        prepareWorldFrame(gs);
         setup(gs);
         frames(10);
         EXPECT_EQ(at(), sf::Vector2f(200.f, 300.f));

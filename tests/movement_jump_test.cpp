@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/play_events.h"
 #include "movement_fixture.h"
 
 using K = sf::Keyboard;
@@ -26,7 +27,7 @@ protected:
             frames(1, dt);
             t += dt;
             minY = std::min(minY, at().y);
-            if (gs.player.onGround) break;
+            if (gs.world.player.onGround) break;
         }
         return {startY - minY, t};
     }
@@ -50,12 +51,12 @@ TEST_F(JumpTest, HoldingJumpJumpsAgainInTheFirstFrameOnTheGround) {
     hold({K::Space});
     int landings = 0;
     for (int i = 0; i < 200; ++i) {
-        bool wasGrounded = gs.player.onGround;
+        bool wasGrounded = gs.world.player.onGround;
         frames(1);
         if (wasGrounded) {
             // Every frame that starts on the ground jumps.
-            EXPECT_LT(gs.player.velocityY, -400.f) << "frame " << i;
-            EXPECT_FALSE(gs.player.onGround);
+            EXPECT_LT(gs.world.player.velocityY, -400.f) << "frame " << i;
+            EXPECT_FALSE(gs.world.player.onGround);
             ++landings;
         }
     }
@@ -63,18 +64,18 @@ TEST_F(JumpTest, HoldingJumpJumpsAgainInTheFirstFrameOnTheGround) {
 }
 
 TEST_F(JumpTest, JumpNeedsGroundAndUsesModJumpFactor) {
-    placePlayer(gs.player, {200.f, 300.f});
-    gs.player.onGround = false;
+    placePlayer(gs.world.player, {200.f, 300.f});
+    gs.world.player.onGround = false;
     hold({K::W});
     frames(1);
-    EXPECT_GT(gs.player.velocityY, 0.f);  // in the air: no jump, falls
+    EXPECT_GT(gs.world.player.velocityY, 0.f);  // in the air: no jump, falls
 
-    applyPhysicsProduct(gs, PhysicsFactors{1.f, 1.f, 1.5f, 1.f});
+    applyPhysicsProduct(gs.world, PhysicsFactors{1.f, 1.f, 1.5f, 1.f});
     releaseAllKeys(gs);
     standAt(200.f, 520.f);
     hold({K::W});
     frames(1, 1e-6f);
-    EXPECT_NEAR(gs.player.velocityY, -750.f, 0.1f);
+    EXPECT_NEAR(gs.world.player.velocityY, -750.f, 0.1f);
 }
 
 TEST_F(JumpTest, FormJumpsAreStronger) {
@@ -83,14 +84,14 @@ TEST_F(JumpTest, FormJumpsAreStronger) {
         float factor;
     };
     for (Case c : {Case{false, false, 1.f}, Case{true, false, 1.3f}, Case{true, true, 1.45f}}) {
-        gs.round.form.active = c.active;
-        gs.round.form.divine = c.divine;
+        gs.world.round.form.active = c.active;
+        gs.world.round.form.divine = c.divine;
         releaseAllKeys(gs);
         frames(1);
         standAt(200.f, 520.f);
         hold({K::W});
         frames(1, 1e-6f);
-        EXPECT_NEAR(gs.player.velocityY, -500.f * c.factor, 0.1f);
+        EXPECT_NEAR(gs.world.player.velocityY, -500.f * c.factor, 0.1f);
     }
 }
 
@@ -101,137 +102,138 @@ TEST_F(JumpTest, WaterJumpIsWeakerAndStrokesAreSpacedByCooldown) {
     standAt(200.f, 520.f);
     hold({K::W});
     frames(1, 1e-6f);
-    EXPECT_NEAR(gs.player.velocityY, -425.f, 0.1f);
+    EXPECT_NEAR(gs.world.player.velocityY, -425.f, 0.1f);
 
     // Released, then pressed again in the air: a stroke at 330 px/s.
     releaseAllKeys(gs);
     frames(3);
     hold({K::W});
     frames(1, 1e-6f);
-    EXPECT_NEAR(gs.player.velocityY, -330.f, 0.1f);
-    EXPECT_NEAR(gs.player.swimCooldown, 0.3f, 1e-4f);
+    EXPECT_NEAR(gs.world.player.velocityY, -330.f, 0.1f);
+    EXPECT_NEAR(gs.world.player.swimCooldown, 0.3f, 1e-4f);
 
     // A new press inside 0.3 s does nothing; after it, strokes again.
     releaseAllKeys(gs);
     frames(6);  // 0.1 s
     hold({K::W});
     frames(1);
-    EXPECT_GT(gs.player.velocityY, -330.f + 1.f);
+    EXPECT_GT(gs.world.player.velocityY, -330.f + 1.f);
     releaseAllKeys(gs);
     frames(12);  // past 0.3 s in all
     hold({K::W});
     frames(1, 1e-6f);
-    EXPECT_NEAR(gs.player.velocityY, -330.f, 0.1f);
+    EXPECT_NEAR(gs.world.player.velocityY, -330.f, 0.1f);
 }
 
 TEST_F(JumpTest, NoStrokeAboveWaterOrOnTheGround) {
     Course c = flatCourse(3000.f);
     c.waterLevel = 480.f;
     load(c);
-    placePlayer(gs.player, {200.f, 300.f});  // in the air above the surface
-    gs.player.onGround = false;
+    placePlayer(gs.world.player, {200.f, 300.f});  // in the air above the surface
+    gs.world.player.onGround = false;
     hold({K::W});
     frames(1);
-    EXPECT_GT(gs.player.velocityY, 0.f);
+    EXPECT_GT(gs.world.player.velocityY, 0.f);
 }
 
 TEST_F(JumpTest, UnderWaterFallIsSlowAndCapped) {
     Course c = flatCourse(3000.f, 900.f);
     c.waterLevel = 0.f;
     load(c);
-    placePlayer(gs.player, {200.f, 100.f});
+    placePlayer(gs.world.player, {200.f, 100.f});
     frames(1, 0.1f);
-    EXPECT_NEAR(gs.player.velocityY, 1200.f * 0.45f * 0.1f, 0.01f);
+    EXPECT_NEAR(gs.world.player.velocityY, 1200.f * 0.45f * 0.1f, 0.01f);
     frames(20, 0.1f);
-    EXPECT_FLOAT_EQ(gs.player.velocityY, 230.f);
+    EXPECT_FLOAT_EQ(gs.world.player.velocityY, 230.f);
 }
 
 TEST_F(JumpTest, OnlyWingedCharactersFlapAndFlapsAreSpaced) {
     for (int index = 0; index < 5; ++index) {
-        gs.progress.world = 0;
-        gs.progress.character = index;
-        gs.player.flapCooldown = 0.f;
-        gs.player.velocityY = 100.f;
-        flapWings(gs);
+        gs.world.progress.world = 0;
+        gs.world.progress.character = index;
+        gs.world.player.flapCooldown = 0.f;
+        gs.world.player.velocityY = 100.f;
+        flapWings(gs.world);
         bool winged = index == 2 || index == 3;  // "Tr", "Ktr"
-        EXPECT_EQ(gs.player.velocityY, winged ? -400.f : 100.f) << index;
+        EXPECT_EQ(gs.world.player.velocityY, winged ? -400.f : 100.f) << index;
     }
-    gs.progress.character = 2;
-    gs.player.flapCooldown = 0.f;
-    flapWings(gs);
-    gs.player.velocityY = 50.f;
-    updatePlayerTimers(gs, 0.1f);
-    flapWings(gs);  // cooldown 0.2 still running
-    EXPECT_EQ(gs.player.velocityY, 50.f);
-    updatePlayerTimers(gs, 0.11f);
-    flapWings(gs);
-    EXPECT_EQ(gs.player.velocityY, -400.f);
+    gs.world.progress.character = 2;
+    gs.world.player.flapCooldown = 0.f;
+    flapWings(gs.world);
+    gs.world.player.velocityY = 50.f;
+    updatePlayerTimers(gs.world, 0.1f);
+    flapWings(gs.world);  // cooldown 0.2 still running
+    EXPECT_EQ(gs.world.player.velocityY, 50.f);
+    updatePlayerTimers(gs.world, 0.11f);
+    flapWings(gs.world);
+    EXPECT_EQ(gs.world.player.velocityY, -400.f);
 
     gs.paused = true;
-    gs.player.flapCooldown = 0.f;
-    gs.player.velocityY = 50.f;
-    flapWings(gs);
-    EXPECT_EQ(gs.player.velocityY, 50.f);
+    prepareWorldFrame(gs);
+    gs.world.player.flapCooldown = 0.f;
+    gs.world.player.velocityY = 50.f;
+    flapWings(gs.world);
+    EXPECT_EQ(gs.world.player.velocityY, 50.f);
 }
 
 TEST_F(JumpTest, WingBeatShowsThePictureSequenceOneStepPerFrame) {
-    gs.progress.character = 3;
-    EXPECT_EQ(wingPictureIndex(gs.player), 2);
-    flapWings(gs);
-    std::vector<int> shown{wingPictureIndex(gs.player)};
+    gs.world.progress.character = 3;
+    EXPECT_EQ(wingPictureIndex(gs.world.player), 2);
+    flapWings(gs.world);
+    std::vector<int> shown{wingPictureIndex(gs.world.player)};
     for (int i = 0; i < 6; ++i) {
-        updatePlayerTimers(gs, 0.06f);
-        shown.push_back(wingPictureIndex(gs.player));
+        updatePlayerTimers(gs.world, 0.06f);
+        shown.push_back(wingPictureIndex(gs.world.player));
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 1, 0, 1, 2, 2, 2}));
-    EXPECT_EQ(gs.player.wingFrame, -1);
+    EXPECT_EQ(gs.world.player.wingFrame, -1);
 
     // A long frame moves one step; the surplus carries into the next frames.
-    flapWings(gs);
-    updatePlayerTimers(gs, 0.1f);
-    EXPECT_EQ(gs.player.wingFrame, 1);
-    updatePlayerTimers(gs, 0.03f);
-    EXPECT_EQ(gs.player.wingFrame, 2);
+    flapWings(gs.world);
+    updatePlayerTimers(gs.world, 0.1f);
+    EXPECT_EQ(gs.world.player.wingFrame, 1);
+    updatePlayerTimers(gs.world, 0.03f);
+    EXPECT_EQ(gs.world.player.wingFrame, 2);
 }
 
 TEST_F(JumpTest, JumpPressInTheAirWithAllStonesStartsTheCharge) {
-    gs.progress.stonesMask = 127;
-    placePlayer(gs.player, {200.f, 300.f});
-    gs.player.velocityY = 200.f;
-    gs.player.onGround = false;
+    gs.world.progress.stonesMask = 127;
+    placePlayer(gs.world.player, {200.f, 300.f});
+    gs.world.player.velocityY = 200.f;
+    gs.world.player.onGround = false;
     hold({K::W, K::D});
     frames(1);
-    EXPECT_TRUE(gs.round.form.charging);
-    EXPECT_FLOAT_EQ(gs.round.form.chargeTime, 1.f);
+    EXPECT_TRUE(gs.world.round.form.charging);
+    EXPECT_FLOAT_EQ(gs.world.round.form.chargeTime, 1.f);
     // While charging: no gravity, no steering, no jump.
     float x = at().x, y = at().y;
     frames(10);
-    EXPECT_EQ(gs.player.velocityY, 0.f);
+    EXPECT_EQ(gs.world.player.velocityY, 0.f);
     EXPECT_FLOAT_EQ(at().y, y);
     EXPECT_FLOAT_EQ(at().x, x);
 }
 
 TEST_F(JumpTest, NoChargeOnTheGroundOrWithoutEnergyOrStones) {
-    gs.progress.stonesMask = 127;
+    gs.world.progress.stonesMask = 127;
     standAt(200.f, 520.f);
     hold({K::W});
     frames(1);
-    EXPECT_FALSE(gs.round.form.charging);  // an ordinary jump
-    EXPECT_LT(gs.player.velocityY, 0.f);
+    EXPECT_FALSE(gs.world.round.form.charging);  // an ordinary jump
+    EXPECT_LT(gs.world.player.velocityY, 0.f);
 
     struct Case {
         int stones;
         float energy;
     };
     for (Case c : {Case{127, 99.9f}, Case{63, 100.f}}) {
-        gs.progress.stonesMask = c.stones;
-        gs.round.form.energy = c.energy;
+        gs.world.progress.stonesMask = c.stones;
+        gs.world.round.form.energy = c.energy;
         releaseAllKeys(gs);
-        placePlayer(gs.player, {200.f, 300.f});
-        gs.player.onGround = false;
+        placePlayer(gs.world.player, {200.f, 300.f});
+        gs.world.player.onGround = false;
         frames(1);
         hold({K::W});
         frames(1);
-        EXPECT_FALSE(gs.round.form.charging) << c.stones << " " << c.energy;
+        EXPECT_FALSE(gs.world.round.form.charging) << c.stones << " " << c.energy;
     }
 }

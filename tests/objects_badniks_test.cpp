@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "achievements/achievements.h"
+#include "app/play_events.h"
 #include "objects_fixture.h"
 
 namespace {
@@ -25,16 +26,17 @@ class BadnikContactTest : public ObjectsTest, public ::testing::WithParamInterfa
 
 TEST_P(BadnikContactTest, StompSideAndBelow) {
     const ContactCase& c = GetParam();
-    addBadnik(gs, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame() + c.offset, c.velocityY);
-    gs.round.form.active = c.active;
-    gs.round.form.charging = c.charging;
-    updateBadniks(gs);
-    EXPECT_EQ(!gs.objects.badniks[0].alive, c.broken);
+    gs.world.round.form.active = c.active;
+    gs.world.round.form.charging = c.charging;
+    updateBadniks(gs.world);
+    applyPlayEvents(gs);
+    EXPECT_EQ(!gs.world.objects.badniks[0].alive, c.broken);
     EXPECT_EQ(hearts(), c.hearts);
-    EXPECT_FLOAT_EQ(gs.player.velocityY, c.velocityAfter);
+    EXPECT_FLOAT_EQ(gs.world.player.velocityY, c.velocityAfter);
     EXPECT_EQ(gs.achievements.stomps, c.broken ? 1 : 0);
-    EXPECT_EQ(gs.objects.particles.empty(), !c.broken);
+    EXPECT_EQ(gs.world.objects.particles.empty(), !c.broken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,38 +58,39 @@ TEST_F(ObjectsTest, CrawlerWalksTheGroundLineAndBuzzerHovers) {
     Course c = flatCourse();
     c.groundLine = {{0.f, 520.f}, {500.f, 520.f}, {700.f, 420.f}, {3000.f, 420.f}};
     load(c, 0, 1, 1);
-    addBadnik(gs, Crawler, {520.f, 506.f}, 0.f);
-    addBadnik(gs, Buzzer, {900.f, 300.f}, 0.f);
+    addBadnik(gs.world, Crawler, {520.f, 506.f}, 0.f);
+    addBadnik(gs.world, Buzzer, {900.f, 300.f}, 0.f);
     put({2000.f, 100.f});
-    gs.dt = 1.f;
-    updateBadniks(gs);
-    const Badnik& crawler = gs.objects.badniks[0];
+    gs.dt = gs.world.dt = 1.f;
+    updateBadniks(gs.world);
+    const Badnik& crawler = gs.world.objects.badniks[0];
     EXPECT_NEAR(crawler.position.x, 520.f + 80.f * std::sin(0.75f), 1e-3f);
     EXPECT_NEAR(crawler.position.y, groundHeightAt(c.groundLine, crawler.position.x) - 14.f, 1e-3f);
-    const Badnik& buzzer = gs.objects.badniks[1];
+    const Badnik& buzzer = gs.world.objects.badniks[1];
     EXPECT_NEAR(buzzer.position.x, 900.f + 110.f * std::sin(0.9f), 1e-3f);
     EXPECT_NEAR(buzzer.position.y, 300.f + 12.f * std::sin(3.f), 1e-3f);
 }
 
 TEST_F(ObjectsTest, BrokenBadniksStayInTheListAndStopMoving) {
-    addBadnik(gs, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame() + sf::Vector2f(0.f, -30.f), 200.f);
-    updateBadniks(gs);
-    ASSERT_FALSE(gs.objects.badniks[0].alive);
-    sf::Vector2f where = gs.objects.badniks[0].position;
+    updateBadniks(gs.world);
+    ASSERT_FALSE(gs.world.objects.badniks[0].alive);
+    sf::Vector2f where = gs.world.objects.badniks[0].position;
     put({500.f, 495.f});
-    for (int i = 0; i < 30; ++i) updateBadniks(gs);
-    EXPECT_EQ(gs.objects.badniks.size(), 1u);
-    EXPECT_EQ(gs.objects.badniks[0].position, where);
+    for (int i = 0; i < 30; ++i) updateBadniks(gs.world);
+    EXPECT_EQ(gs.world.objects.badniks.size(), 1u);
+    EXPECT_EQ(gs.world.objects.badniks[0].position, where);
     EXPECT_EQ(hearts(), 3);
 }
 
 TEST_F(ObjectsTest, TwentyFifthBreakUnlocksBadnikBusterAndCountersAreSaved) {
     gs.achievements.stomps = 23;
     for (float x : {500.f, 1500.f}) {
-        addBadnik(gs, Crawler, {x, 506.f}, 0.f);
+        addBadnik(gs.world, Crawler, {x, 506.f}, 0.f);
         put({x + 80.f * std::sin((1.f / 60.f) * 0.75f), 476.f}, 200.f);
-        updateBadniks(gs);
+        updateBadniks(gs.world);
+        applyPlayEvents(gs);
     }
     EXPECT_EQ(gs.achievements.stomps, 25);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchBadnikBuster));
@@ -95,34 +98,35 @@ TEST_F(ObjectsTest, TwentyFifthBreakUnlocksBadnikBusterAndCountersAreSaved) {
 }
 
 TEST_F(ObjectsTest, BreakingInAFormCountsOneEachWhateverTheGemRule) {
-    gs.round.modRules.doubleGems = true;
-    gs.round.form.active = true;
-    for (int i = 0; i < 3; ++i) addBadnik(gs, Crawler, {500.f, 506.f}, 0.f);
+    gs.world.round.modRules.doubleGems = true;
+    gs.world.round.form.active = true;
+    for (int i = 0; i < 3; ++i) addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame());
-    updateBadniks(gs);
+    updateBadniks(gs.world);
+    applyPlayEvents(gs);
     EXPECT_EQ(gs.achievements.stomps, 3);
 }
 
 TEST_F(ObjectsTest, NoBadniksRuleEmptiesTheListEveryFrame) {
-    addBadnik(gs, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame());
-    gs.round.modRules.noBadniks = true;
-    updateBadniks(gs);
-    EXPECT_TRUE(gs.objects.badniks.empty());
+    gs.world.round.modRules.noBadniks = true;
+    updateBadniks(gs.world);
+    EXPECT_TRUE(gs.world.objects.badniks.empty());
     EXPECT_EQ(hearts(), 3);
 }
 
 // Shots fired by one Buzzer over `seconds` with the player held at `player`.
 int shotsFired(GameState& gs, sf::Vector2f player, float startClock, float seconds) {
-    gs.objects.badniks.clear();
-    gs.objects.shots.clear();
-    addBadnik(gs, Buzzer, {500.f, 300.f}, startClock);
-    placePlayer(gs.player, player);
+    gs.world.objects.badniks.clear();
+    gs.world.objects.shots.clear();
+    addBadnik(gs.world, Buzzer, {500.f, 300.f}, startClock);
+    placePlayer(gs.world.player, player);
     int fired = 0;
     for (int i = 0; i < int(seconds * 60.f + 0.5f); ++i) {
-        updateBadniks(gs);
-        fired += int(gs.objects.shots.size());
-        gs.objects.shots.clear();
+        updateBadniks(gs.world);
+        fired += int(gs.world.objects.shots.size());
+        gs.world.objects.shots.clear();
     }
     return fired;
 }
@@ -139,18 +143,18 @@ TEST_P(BuzzerShootingTest, OnlyAtAPlayerBelowWithin280OncePer26Seconds) {
     const ShootCase& c = GetParam();
     // The Buzzer swings and bobs round its home; the player follows it to
     // keep the same offset from it.
-    gs.objects.badniks.clear();
-    addBadnik(gs, Buzzer, {500.f, 300.f}, 0.f);
+    gs.world.objects.badniks.clear();
+    addBadnik(gs.world, Buzzer, {500.f, 300.f}, 0.f);
     int fired = 0;
     for (int i = 0; i < 600; ++i) {
-        Badnik& b = gs.objects.badniks[0];
+        Badnik& b = gs.world.objects.badniks[0];
         float nextClock = b.clock + gs.dt;
         float x = 500.f + 110.f * std::sin(nextClock * 0.9f);
         float y = 300.f + 12.f * std::sin(nextClock * 3.f);
-        placePlayer(gs.player, {x + c.playerFromHome.x, y + c.playerFromHome.y});
-        updateBadniks(gs);
-        fired += int(gs.objects.shots.size());
-        gs.objects.shots.clear();
+        placePlayer(gs.world.player, {x + c.playerFromHome.x, y + c.playerFromHome.y});
+        updateBadniks(gs.world);
+        fired += int(gs.world.objects.shots.size());
+        gs.world.objects.shots.clear();
     }
     EXPECT_EQ(fired, c.shotsIn10s);
 }
@@ -166,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(Conditions, BuzzerShootingTest,
 
 TEST_F(ObjectsTest, BuzzerShotAimsAtThePlayerFromUnderItsBelly) {
     // Clock just short of 2.6 s: the next frame crosses it and fires.
-    addBadnik(gs, Buzzer, {500.f, 300.f}, 2.6f - 0.5f / 60.f);
+    addBadnik(gs.world, Buzzer, {500.f, 300.f}, 2.6f - 0.5f / 60.f);
     put({600.f, 495.f});
-    updateBadniks(gs);
-    ASSERT_EQ(gs.objects.shots.size(), 1u);
-    const Badnik& b = gs.objects.badniks[0];
-    const Shot& s = gs.objects.shots[0];
+    updateBadniks(gs.world);
+    ASSERT_EQ(gs.world.objects.shots.size(), 1u);
+    const Badnik& b = gs.world.objects.badniks[0];
+    const Shot& s = gs.world.objects.shots[0];
     EXPECT_EQ(s.position, b.position + sf::Vector2f(0.f, 14.f));
     sf::Vector2f d = at() - b.position;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
@@ -192,11 +196,11 @@ class ShotRemovalTest : public ObjectsTest, public ::testing::WithParamInterface
 TEST_P(ShotRemovalTest, RemovedOnHitGroundOrDistance) {
     const ShotCase& c = GetParam();
     put({1000.f, 495.f});
-    gs.objects.shots.push_back({c.position, c.velocity});
-    updateBuzzerShots(gs);
-    EXPECT_EQ(gs.objects.shots.empty(), c.removed);
+    gs.world.objects.shots.push_back({c.position, c.velocity});
+    updateBuzzerShots(gs.world);
+    EXPECT_EQ(gs.world.objects.shots.empty(), c.removed);
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
-    if (!c.removed) EXPECT_EQ(gs.objects.shots[0].position, c.position + c.velocity * gs.dt);
+    if (!c.removed) EXPECT_EQ(gs.world.objects.shots[0].position, c.position + c.velocity * gs.dt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ObjectsTest, TwoShotsInOneFrameCostOneHeart) {
     put({1000.f, 495.f});
-    gs.objects.shots.push_back({{1000.f, 470.f}, {0.f, 0.f}});
-    gs.objects.shots.push_back({{1010.f, 480.f}, {0.f, 0.f}});
-    updateBuzzerShots(gs);
-    EXPECT_TRUE(gs.objects.shots.empty());
+    gs.world.objects.shots.push_back({{1000.f, 470.f}, {0.f, 0.f}});
+    gs.world.objects.shots.push_back({{1010.f, 480.f}, {0.f, 0.f}});
+    updateBuzzerShots(gs.world);
+    EXPECT_TRUE(gs.world.objects.shots.empty());
     EXPECT_EQ(hearts(), 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "app/play_events.h"
 #include "app/game_state.h"
 #include "game/player/movement.h"
 #include "game/objects/objects.h"
@@ -15,9 +16,10 @@ protected:
     GameState gs;
 
     void SetUp() override {
-        applyPhysicsProduct(gs, PhysicsFactors{});
+        applyPhysicsProduct(gs.world, PhysicsFactors{});
         gs.screen = Screen::Playing;
-        gs.dt = 1.f / 60.f;
+        prepareWorldFrame(gs);
+        gs.dt = gs.world.dt = 1.f / 60.f;
         load(flatCourse(), 0, 1, 1);
     }
 
@@ -28,19 +30,19 @@ protected:
     }
 
     void load(const Course& c, int world, int zone, int round) {
-        loadCourseIntoRound(gs, c, world, zone, round);
-        gs.round.hearts = 3;
-        gs.round.invulnerableTime = 0.f;
-        resetRoundObjects(gs);
-        gs.objects.badniks.clear();
+        loadCourseIntoRound(gs.world, c, world, zone, round);
+        gs.world.round.hearts = 3;
+        gs.world.round.invulnerableTime = 0.f;
+        resetRoundObjects(gs.world);
+        gs.world.objects.badniks.clear();
     }
 
     // Puts the player's centre at p with the given fall speed.
     void put(sf::Vector2f p, float velocityY = 0.f) {
-        placePlayer(gs.player, p);
-        gs.player.velocityY = velocityY;
+        placePlayer(gs.world.player, p);
+        gs.world.player.velocityY = velocityY;
     }
 
-    sf::Vector2f at() const { return gs.player.body.getPosition(); }
-    int hearts() const { return gs.round.hearts; }
+    sf::Vector2f at() const { return gs.world.player.body.position; }
+    int hearts() const { return gs.world.round.hearts; }
 };

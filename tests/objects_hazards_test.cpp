@@ -18,10 +18,10 @@ class HazardWindowTest : public ObjectsTest, public ::testing::WithParamInterfac
 
 TEST_P(HazardWindowTest, ErupsFirstHalfOfEachThreeSeconds) {
     const WindowCase& c = GetParam();
-    gs.round.course.hazards = {{1000.f, 520.f, 0.f}};
-    gs.player.playTime = c.time;
+    gs.world.round.course.hazards = {{1000.f, 520.f, 0.f}};
+    gs.world.player.playTime = c.time;
     put(c.player);
-    updateHazards(gs);
+    updateHazards(gs.world);
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
 }
 
@@ -40,16 +40,16 @@ INSTANTIATE_TEST_SUITE_P(Windows, HazardWindowTest,
 TEST_F(ObjectsTest, WaterHazardsReach100AndOthers130) {
     for (int zone : {0, 1, 2, 3}) {
         load(flatCourse(), 0, zone, 2);
-        gs.round.course.hazards = {{1000.f, 520.f, 0.f}};
-        gs.player.playTime = 0.5f;
+        gs.world.round.course.hazards = {{1000.f, 520.f, 0.f}};
+        gs.world.player.playTime = 0.5f;
         float reach = zone == 2 ? 100.f : 130.f;
         put({1000.f, 520.f - reach - 25.f + 1.f});
-        updateHazards(gs);
+        updateHazards(gs.world);
         EXPECT_EQ(hearts(), 2) << "zone " << zone;
-        gs.round.hearts = 3;
-        gs.round.invulnerableTime = 0.f;
+        gs.world.round.hearts = 3;
+        gs.world.round.invulnerableTime = 0.f;
         put({1000.f, 520.f - reach - 25.f - 1.f});
-        updateHazards(gs);
+        updateHazards(gs.world);
         EXPECT_EQ(hearts(), 3) << "zone " << zone;
     }
 }
@@ -69,10 +69,10 @@ TEST(HazardTiming, PhaseShiftsTheCycleAndWarningsComeLast) {
 }
 
 TEST_F(ObjectsTest, TwoHazardsInOneFrameCostOneHeart) {
-    gs.round.course.hazards = {{1000.f, 520.f, 0.f}, {1005.f, 520.f, 0.f}};
-    gs.player.playTime = 0.5f;
+    gs.world.round.course.hazards = {{1000.f, 520.f, 0.f}, {1005.f, 520.f, 0.f}};
+    gs.world.player.playTime = 0.5f;
     put({1002.f, 495.f});
-    updateHazards(gs);
+    updateHazards(gs.world);
     EXPECT_EQ(hearts(), 2);
 }
 
@@ -82,10 +82,10 @@ class JetWindowTest : public ObjectsTest, public ::testing::WithParamInterface<W
 
 TEST_P(JetWindowTest, FireballHurtsOnlyWhereItIs) {
     const WindowCase& c = GetParam();
-    gs.round.course.jets = {{1000.f, 520.f, 2.f, 0.f}};
-    gs.player.playTime = c.time;
+    gs.world.round.course.jets = {{1000.f, 520.f, 2.f, 0.f}};
+    gs.world.player.playTime = c.time;
     put(c.player);
-    updateJets(gs);
+    updateJets(gs.world);
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
 }
 
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, JetWindowTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectsTest, JetWithoutAPeriodNeverFires) {
-    gs.round.course.jets = {{1000.f, 520.f, 0.f, 0.f}, {1000.f, 520.f, -1.f, 0.f}};
-    gs.player.playTime = 0.3f;
+    gs.world.round.course.jets = {{1000.f, 520.f, 0.f, 0.f}, {1000.f, 520.f, -1.f, 0.f}};
+    gs.world.player.playTime = 0.3f;
     put({1000.f, 500.f});
-    updateJets(gs);
+    updateJets(gs.world);
     EXPECT_EQ(hearts(), 3);
 }
 
@@ -112,10 +112,10 @@ class LiftWindowTest : public ObjectsTest, public ::testing::WithParamInterface<
 
 TEST_P(LiftWindowTest, BandHurtsBelowItsLevel) {
     const WindowCase& c = GetParam();
-    gs.round.course.lifts = {{900.f, 1100.f, 600.f, 400.f, 4.f}};
-    gs.player.playTime = c.time;
+    gs.world.round.course.lifts = {{900.f, 1100.f, 600.f, 400.f, 4.f}};
+    gs.world.player.playTime = c.time;
     put(c.player);
-    updateLifts(gs);
+    updateLifts(gs.world);
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
 }
 
@@ -143,13 +143,13 @@ class SpikePitTest : public ObjectsTest, public ::testing::WithParamInterface<Pi
 TEST_P(SpikePitTest, PutsThePlayerBackWithoutAHurt) {
     const PitCase& c = GetParam();
     load(flatCourse(4000.f, 545.f), c.world, c.zone, c.round);
-    gs.makerTestActive = c.makerTest;
-    gs.round.form.active = c.form;
+    gs.world.makerTestActive = c.makerTest;
+    gs.world.round.form.active = c.form;
     put(c.player, 300.f);
-    updateSpikePit(gs);
+    updateSpikePit(gs.world);
     if (c.reset) {
         EXPECT_EQ(at(), sf::Vector2f(2600.f, 485.f));
-        EXPECT_EQ(gs.player.velocityY, 0.f);
+        EXPECT_EQ(gs.world.player.velocityY, 0.f);
     } else {
         EXPECT_EQ(at(), c.player);
     }
@@ -181,15 +181,15 @@ class BombTest : public ObjectsTest, public ::testing::WithParamInterface<BombCa
 TEST_P(BombTest, FallsAndExplodesOnTheGroundOrThePlayer) {
     const BombCase& c = GetParam();
     put(c.player);
-    gs.objects.bombs.push_back({c.bomb, 0.f});
+    gs.world.objects.bombs.push_back({c.bomb, 0.f});
     int frames = 0;
-    while (!gs.objects.bombs.empty() && frames < 600) {
-        updateBombs(gs);
+    while (!gs.world.objects.bombs.empty() && frames < 600) {
+        updateBombs(gs.world);
         ++frames;
     }
-    EXPECT_TRUE(gs.objects.bombs.empty());
+    EXPECT_TRUE(gs.world.objects.bombs.empty());
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
-    EXPECT_FALSE(gs.objects.particles.empty());
+    EXPECT_FALSE(gs.world.objects.particles.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ObjectsTest, BombFallsAtSixTenthsOfGravity) {
     put({100.f, 495.f});
-    gs.objects.bombs.push_back({{1000.f, 100.f}, 0.f});
-    gs.dt = 0.1f;
-    updateBombs(gs);
-    ASSERT_EQ(gs.objects.bombs.size(), 1u);
-    EXPECT_FLOAT_EQ(gs.objects.bombs[0].fallSpeed, 72.f);
-    EXPECT_FLOAT_EQ(gs.objects.bombs[0].position.y, 107.2f);
+    gs.world.objects.bombs.push_back({{1000.f, 100.f}, 0.f});
+    gs.dt = gs.world.dt = 0.1f;
+    updateBombs(gs.world);
+    ASSERT_EQ(gs.world.objects.bombs.size(), 1u);
+    EXPECT_FLOAT_EQ(gs.world.objects.bombs[0].fallSpeed, 72.f);
+    EXPECT_FLOAT_EQ(gs.world.objects.bombs[0].position.y, 107.2f);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ protected:
         gs.currentSlot = 0;
         put({1000.f, 495.f});
     }
-    void place(int kind, sf::Vector2f at) { gs.objects.placed.push_back({kind, at}); }
+    void place(int kind, sf::Vector2f at) { gs.world.objects.placed.push_back({kind, at}); }
     SaveSlot saved() const { return parseSlot(appData.read("save1.txt")); }
 };
 
@@ -29,24 +29,26 @@ class StoneTest : public PlacedTest, public ::testing::WithParamInterface<StoneC
 TEST_P(StoneTest, SetsItsBitShowsItsMessageAndSaves) {
     const StoneCase& c = GetParam();
     place(c.kind, {1000.f, 480.f});
-    EXPECT_FALSE(updatePlacedObjects(gs));
-    int mask = c.divine ? gs.progress.divineMask : gs.progress.stonesMask;
+    bool ended = updatePlacedObjects(gs.world);
+    applyPlayEvents(gs);  // the save the stone asks for
+    EXPECT_FALSE(ended);
+    int mask = c.divine ? gs.world.progress.divineMask : gs.world.progress.stonesMask;
     EXPECT_EQ(mask, 1 << c.bit);
-    EXPECT_EQ(gs.round.messageText, c.message);
-    EXPECT_FLOAT_EQ(gs.round.messageTime, 2.5f);
-    EXPECT_TRUE(gs.objects.placed.empty());
-    EXPECT_FALSE(gs.objects.particles.empty());
+    EXPECT_EQ(gs.world.round.messageText, c.message);
+    EXPECT_FLOAT_EQ(gs.world.round.messageTime, 2.5f);
+    EXPECT_TRUE(gs.world.objects.placed.empty());
+    EXPECT_FALSE(gs.world.objects.particles.empty());
     SaveSlot s = saved();
     EXPECT_EQ(c.divine ? s.divineMask : s.stonesMask, 1 << c.bit);
 
     // The same stone placed and collected again leaves the set as it was.
-    gs.round.messageTime = 0.f;
+    gs.world.round.messageTime = 0.f;
     place(c.kind, {1000.f, 480.f});
-    updatePlacedObjects(gs);
-    EXPECT_EQ(c.divine ? gs.progress.divineMask : gs.progress.stonesMask, 1 << c.bit);
-    EXPECT_EQ(gs.round.messageText, c.message);
-    EXPECT_FLOAT_EQ(gs.round.messageTime, 2.5f);
-    EXPECT_TRUE(gs.objects.placed.empty());
+    updatePlacedObjects(gs.world);
+    EXPECT_EQ(c.divine ? gs.world.progress.divineMask : gs.world.progress.stonesMask, 1 << c.bit);
+    EXPECT_EQ(gs.world.round.messageText, c.message);
+    EXPECT_FLOAT_EQ(gs.world.round.messageTime, 2.5f);
+    EXPECT_TRUE(gs.world.objects.placed.empty());
 }
 
 std::vector<StoneCase> allStones() {
@@ -66,46 +68,46 @@ TEST_F(PlacedTest, StonesHaveTheirOwnReach) {
     // Secret Stones 14 + 25, Divine Stones 18 + 25.
     place(5, {1000.f, 495.f - 39.5f});
     place(13, {1000.f, 495.f - 43.5f});
-    updatePlacedObjects(gs);
-    EXPECT_EQ(gs.progress.stonesMask, 0);
-    EXPECT_EQ(gs.progress.divineMask, 0);
-    EXPECT_EQ(gs.objects.placed.size(), 2u);
+    updatePlacedObjects(gs.world);
+    EXPECT_EQ(gs.world.progress.stonesMask, 0);
+    EXPECT_EQ(gs.world.progress.divineMask, 0);
+    EXPECT_EQ(gs.world.objects.placed.size(), 2u);
     put({1000.f, 494.f});
-    updatePlacedObjects(gs);
-    EXPECT_EQ(gs.progress.stonesMask, 1);
-    EXPECT_EQ(gs.progress.divineMask, 1);
+    updatePlacedObjects(gs.world);
+    EXPECT_EQ(gs.world.progress.stonesMask, 1);
+    EXPECT_EQ(gs.world.progress.divineMask, 1);
 }
 
 TEST_F(PlacedTest, EndPortalReachesTheGoalAndStays) {
     place(kPlacedEndPortal, {1000.f + 59.f, 495.f});
-    EXPECT_TRUE(updatePlacedObjects(gs));
-    EXPECT_TRUE(gs.round.goalReached);
-    EXPECT_EQ(gs.objects.placed.size(), 1u);
+    EXPECT_TRUE(updatePlacedObjects(gs.world));
+    EXPECT_TRUE(gs.world.round.goalReached);
+    EXPECT_EQ(gs.world.objects.placed.size(), 1u);
 }
 
 TEST_F(PlacedTest, EndPortalOutOfReachDoesNothing) {
     place(kPlacedEndPortal, {1000.f + 61.f, 495.f});
-    EXPECT_FALSE(updatePlacedObjects(gs));
-    EXPECT_FALSE(gs.round.goalReached);
+    EXPECT_FALSE(updatePlacedObjects(gs.world));
+    EXPECT_FALSE(gs.world.round.goalReached);
 }
 
 TEST_F(PlacedTest, SpecialPortalOpensOnlyWithFewerThanSevenStones) {
     place(kPlacedSpecialPortal, {1000.f, 470.f});
-    gs.progress.stonesMask = kAllStones;
-    EXPECT_FALSE(updatePlacedObjects(gs));
-    EXPECT_EQ(gs.objects.placed.size(), 1u);
-    gs.progress.stonesMask = kAllStones & ~(1 << 3);
-    EXPECT_TRUE(updatePlacedObjects(gs));
-    EXPECT_TRUE(gs.objects.placed.empty());
+    gs.world.progress.stonesMask = kAllStones;
+    EXPECT_FALSE(updatePlacedObjects(gs.world));
+    EXPECT_EQ(gs.world.objects.placed.size(), 1u);
+    gs.world.progress.stonesMask = kAllStones & ~(1 << 3);
+    EXPECT_TRUE(updatePlacedObjects(gs.world));
+    EXPECT_TRUE(gs.world.objects.placed.empty());
 }
 
 TEST_F(PlacedTest, TheLoopStopsAtThePortal) {
     place(kPlacedSpecialPortal, {1000.f, 470.f});
     place(6, {1000.f, 480.f});
-    EXPECT_TRUE(updatePlacedObjects(gs));
-    ASSERT_EQ(gs.objects.placed.size(), 1u);
-    EXPECT_EQ(gs.objects.placed[0].kind, 6);
-    EXPECT_EQ(gs.progress.stonesMask, 0);
+    EXPECT_TRUE(updatePlacedObjects(gs.world));
+    ASSERT_EQ(gs.world.objects.placed.size(), 1u);
+    EXPECT_EQ(gs.world.objects.placed[0].kind, 6);
+    EXPECT_EQ(gs.world.progress.stonesMask, 0);
 }
 
 struct DivineCase {
@@ -118,14 +120,14 @@ class DivinePortalTest : public PlacedTest, public ::testing::WithParamInterface
 
 TEST_P(DivinePortalTest, OpensUnderTheDivinePortalCondition) {
     const DivineCase& c = GetParam();
-    gs.progress.stonesMask = c.stones;
-    gs.progress.world = c.world;
-    gs.progress.character = c.character;
-    gs.progress.divineMask = c.divine;
-    EXPECT_EQ(divinePortalOpen(gs), c.open);
+    gs.world.progress.stonesMask = c.stones;
+    gs.world.progress.world = c.world;
+    gs.world.progress.character = c.character;
+    gs.world.progress.divineMask = c.divine;
+    EXPECT_EQ(divinePortalOpen(gs.world), c.open);
     place(kPlacedDivinePortal, {1000.f, 470.f});
-    EXPECT_EQ(updatePlacedObjects(gs), c.open);
-    EXPECT_EQ(gs.objects.placed.empty(), c.open);
+    EXPECT_EQ(updatePlacedObjects(gs.world), c.open);
+    EXPECT_EQ(gs.world.objects.placed.empty(), c.open);
 }
 
 INSTANTIATE_TEST_SUITE_P(Condition, DivinePortalTest,
@@ -149,9 +151,9 @@ TEST_P(PlacedSpikesTest, HurtWhenTheBoxIsWithinTheRadius) {
     const SpikeCase& c = GetParam();
     place(kPlacedSpikes, {1000.f, 520.f});
     put(c.player);
-    EXPECT_FALSE(updatePlacedObjects(gs));
+    EXPECT_FALSE(updatePlacedObjects(gs.world));
     EXPECT_EQ(hearts(), c.hurt ? 2 : 3);
-    EXPECT_EQ(gs.objects.placed.size(), 1u);
+    EXPECT_EQ(gs.world.objects.placed.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Box, PlacedSpikesTest,
@@ -164,18 +166,18 @@ INSTANTIATE_TEST_SUITE_P(Box, PlacedSpikesTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectsTest, RoundStartTurnsCourseSpikesIntoPlacedSpikesAndClearsTheRest) {
-    gs.objects.shots.push_back({});
-    gs.objects.bombs.push_back({});
-    gs.objects.particles.push_back({});
-    gs.objects.placed.push_back({9, {1.f, 2.f}});
-    gs.round.course.spikes = {{300.f, 520.f}, {900.f, 480.f}};
-    resetRoundObjects(gs);
-    EXPECT_TRUE(gs.objects.shots.empty());
-    EXPECT_TRUE(gs.objects.bombs.empty());
-    EXPECT_TRUE(gs.objects.particles.empty());
-    ASSERT_EQ(gs.objects.placed.size(), 2u);
-    EXPECT_EQ(gs.objects.placed[0].kind, kPlacedSpikes);
-    EXPECT_EQ(gs.objects.placed[1].position, sf::Vector2f(900.f, 480.f));
+    gs.world.objects.shots.push_back({});
+    gs.world.objects.bombs.push_back({});
+    gs.world.objects.particles.push_back({});
+    gs.world.objects.placed.push_back({9, {1.f, 2.f}});
+    gs.world.round.course.spikes = {{300.f, 520.f}, {900.f, 480.f}};
+    resetRoundObjects(gs.world);
+    EXPECT_TRUE(gs.world.objects.shots.empty());
+    EXPECT_TRUE(gs.world.objects.bombs.empty());
+    EXPECT_TRUE(gs.world.objects.particles.empty());
+    ASSERT_EQ(gs.world.objects.placed.size(), 2u);
+    EXPECT_EQ(gs.world.objects.placed[0].kind, kPlacedSpikes);
+    EXPECT_EQ(gs.world.objects.placed[1].position, sf::Vector2f(900.f, 480.f));
 }
 
 }  // namespace

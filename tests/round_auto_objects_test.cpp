@@ -188,26 +188,26 @@ TEST_F(RoundTest, StartRoundAddsAutomaticObjectsOrTheCoursesOwn) {
     c.badniks = {{Buzzer, 500.f, 300.f}};
     useCourse(c);
     start(1, 1);  // a machine zone: panels, arcs and badniks; the course's own lists ignored
-    EXPECT_EQ(xsOf(gs.round.course.dashPanels), (std::vector<float>{250, 1650, 3050, 4450}));
-    EXPECT_EQ(gs.round.gemList.size(), autoGems(gs.round.course, 1, false).size());
-    EXPECT_EQ(gs.objects.badniks.size(), autoBadniks(gs.round.course, 1, false).size());
-    EXPECT_EQ(gs.objects.badniks.front().home, sf::Vector2f(700.f, 506.f));
+    EXPECT_EQ(xsOf(gs.world.round.course.dashPanels), (std::vector<float>{250, 1650, 3050, 4450}));
+    EXPECT_EQ(gs.world.round.gemList.size(), autoGems(gs.world.round.course, 1, false).size());
+    EXPECT_EQ(gs.world.objects.badniks.size(), autoBadniks(gs.world.round.course, 1, false).size());
+    EXPECT_EQ(gs.world.objects.badniks.front().home, sf::Vector2f(700.f, 506.f));
 
     c.autoObjects = false;
     c.badniks.push_back({Crawler, 900.f, 506.f});
     useCourse(c);
     start(1, 1);
-    EXPECT_TRUE(gs.round.course.dashPanels.empty());
-    ASSERT_EQ(gs.round.gemList.size(), 1u);
-    EXPECT_EQ(gs.round.gemList[0].position, sf::Vector2f(300.f, 400.f));
-    ASSERT_EQ(gs.objects.badniks.size(), 2u);
-    EXPECT_EQ(gs.objects.badniks[0].kind, Buzzer);
-    EXPECT_EQ(gs.objects.badniks[1].home, sf::Vector2f(900.f, 506.f));
-    EXPECT_FLOAT_EQ(gs.objects.badniks[1].clock, 0.7f);
+    EXPECT_TRUE(gs.world.round.course.dashPanels.empty());
+    ASSERT_EQ(gs.world.round.gemList.size(), 1u);
+    EXPECT_EQ(gs.world.round.gemList[0].position, sf::Vector2f(300.f, 400.f));
+    ASSERT_EQ(gs.world.objects.badniks.size(), 2u);
+    EXPECT_EQ(gs.world.objects.badniks[0].kind, Buzzer);
+    EXPECT_EQ(gs.world.objects.badniks[1].home, sf::Vector2f(900.f, 506.f));
+    EXPECT_FLOAT_EQ(gs.world.objects.badniks[1].clock, 0.7f);
     // Starting again rebuilds the lists from the course, not from the last round.
     start(1, 1);
-    EXPECT_EQ(gs.round.gemList.size(), 1u);
-    EXPECT_EQ(gs.objects.badniks.size(), 2u);
+    EXPECT_EQ(gs.world.round.gemList.size(), 1u);
+    EXPECT_EQ(gs.world.objects.badniks.size(), 2u);
 }
 
 TEST(AutoObjects, BuiltInCoursesGetObjectsClearOfTheSpikePit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "play_step.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -22,9 +23,10 @@ protected:
     GameState& gs = *owner;
 
     void SetUp() override {
-        applyPhysicsProduct(gs, PhysicsFactors{});
+        applyPhysicsProduct(gs.world, PhysicsFactors{});
         gs.screen = Screen::Playing;
-        gs.dt = 1.f / 60.f;
+        prepareWorldFrame(gs);
+        gs.dt = gs.world.dt = 1.f / 60.f;
         useCourse(plainCourse());
         start(0, 1);
     }
@@ -38,20 +40,20 @@ protected:
         return c;
     }
 
-    void useCourse(const Course& c) { gs.courses.assign(kCourseCount, c); }
+    void useCourse(const Course& c) { gs.world.courses.assign(kCourseCount, c); }
 
     void start(int zone, int round) {
-        startRound(gs, zone, round);
-        placePlayer(gs.player, gs.round.startPosition);
+        startRound(gs.world, zone, round);
+        placePlayer(gs.world.player, gs.world.round.startPosition);
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) updatePlayFrame(gs);
+        for (int i = 0; i < n; ++i) stepPlay(gs);
     }
 
     void put(float x, float y) {
-        placePlayer(gs.player, {x, y});
-        gs.player.velocityY = 0.f;
+        placePlayer(gs.world.player, {x, y});
+        gs.world.player.velocityY = 0.f;
     }
 
     // A mod script that says the name of every round event it hears.
@@ -60,14 +62,14 @@ protected:
             "on start:\n  say \"start\"\non gem:\n  say \"gem\"\non hurt:\n  say \"hurt\"\n"
             "on finish:\n  say \"finish\"\n");
         ASSERT_TRUE(s && s->error.empty());
-        gs.script.scripts.push_back(s);
-        gs.script.recordSays = true;
+        gs.world.script.scripts.push_back(s);
+        gs.world.script.recordSays = true;
     }
     int heard(const std::string& event) const {
         int n = 0;
-        for (const auto& s : gs.script.sayLog) n += s == event;
+        for (const auto& s : gs.world.script.sayLog) n += s == event;
         return n;
     }
 
-    sf::Vector2f at() const { return gs.player.body.getPosition(); }
+    sf::Vector2f at() const { return gs.world.player.body.position; }
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/play_events.h"
 #include "app/message_card.h"
 #include "app/saved_files.h"
 #include "game/round/round_end.h"
@@ -10,7 +11,7 @@
 namespace {
 
 TEST_F(RoundTest, StartRoundResetsTheRound) {
-    RoundState& r = gs.round;
+    RoundState& r = gs.world.round;
     r.hearts = 1;
     r.gems = 40;
     r.air = 3.f;
@@ -22,10 +23,10 @@ TEST_F(RoundTest, StartRoundResetsTheRound) {
     r.form.active = true;
     r.form.charging = true;
     r.bubbles.push_back({});
-    gs.player.dashSpeed = 400.f;
-    gs.player.velocityY = 100.f;
-    gs.progress.world = 1;
-    startRound(gs, 3, 2);
+    gs.world.player.dashSpeed = 400.f;
+    gs.world.player.velocityY = 100.f;
+    gs.world.progress.world = 1;
+    startRound(gs.world, 3, 2);
     EXPECT_EQ(r.world, 1);
     EXPECT_EQ(r.zone, 3);
     EXPECT_EQ(r.round, 2);
@@ -36,14 +37,14 @@ TEST_F(RoundTest, StartRoundResetsTheRound) {
     EXPECT_FALSE(r.bossBeaten || r.arenaLocked || r.coursePortalUsed || r.form.active || r.form.charging);
     EXPECT_TRUE(r.bubbles.empty());
     EXPECT_TRUE(r.startPending);
-    EXPECT_EQ(gs.player.dashSpeed, 0.f);
-    EXPECT_EQ(gs.player.velocityY, 0.f);
+    EXPECT_EQ(gs.world.player.dashSpeed, 0.f);
+    EXPECT_EQ(gs.world.player.velocityY, 0.f);
     EXPECT_EQ(r.goalPosition, sf::Vector2f(5880.f, 472.f));
     EXPECT_EQ(r.messageText, "Toxic Mire - Round 2");
     EXPECT_FLOAT_EQ(r.messageTime, 3.f);
     // A lobby's world wins over the character's.
     r.lobby.world = 0;
-    startRound(gs, 0, 1);
+    startRound(gs.world, 0, 1);
     EXPECT_EQ(r.world, 0);
     EXPECT_EQ(r.messageText, "Paradise Valley - Round 1");
 }
@@ -59,34 +60,34 @@ TEST_F(RoundTest, GoalOfRoundOneOpensTheRoundCompleteCard) {
               "Paradise Valley - Round 1 Complete!\n\nPress Enter or click to start Round 2 (Mini Boss).\n"
               "Press Esc to return to the menu.");
     EXPECT_TRUE(gs.card.canContinue);
-    EXPECT_EQ(gs.round.round, 2);
-    EXPECT_EQ(at(), gs.round.startPosition);
+    EXPECT_EQ(gs.world.round.round, 2);
+    EXPECT_EQ(at(), gs.world.round.startPosition);
     EXPECT_EQ(gs.view.getCenter(), sf::Vector2f(400.f, 300.f));
     EXPECT_TRUE(isUnlocked(gs.achievements, AchFirstSteps));
     confirmMessageCard(gs);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_FLOAT_EQ(gs.round.messageTime, 3.f);
+    EXPECT_FLOAT_EQ(gs.world.round.messageTime, 3.f);
 }
 
 TEST_F(RoundTest, BossRoundGoalWaitsForTheBoss) {
     start(0, 2);
-    sf::Vector2f goal = gs.round.goalPosition;
+    sf::Vector2f goal = gs.world.round.goalPosition;
     EXPECT_EQ(goal, sf::Vector2f(5880.f, 472.f));
     put(goal.x, 480.f);
     frames(3);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_EQ(gs.round.round, 2);
-    gs.round.bossBeaten = true;
+    EXPECT_EQ(gs.world.round.round, 2);
+    gs.world.round.bossBeaten = true;
     frames(1);
     EXPECT_EQ(gs.screen, Screen::MessageCard);
-    EXPECT_EQ(gs.round.round, 3);
+    EXPECT_EQ(gs.world.round.round, 3);
 }
 
 TEST_F(RoundTest, TransitionSavesTheNextRoundAndEscKeepsIt) {
     gs.currentSlot = 1;
     start(2, 3);
-    gs.round.bossBeaten = true;
-    put(gs.round.goalPosition.x, 480.f);
+    gs.world.round.bossBeaten = true;
+    put(gs.world.round.goalPosition.x, 480.f);
     frames(1);
     SaveSlot saved = loadSlot(1);
     EXPECT_EQ(saved.zone, 3);
@@ -100,16 +101,16 @@ TEST_F(RoundTest, TransitionSavesTheNextRoundAndEscKeepsIt) {
 }
 
 TEST_F(RoundTest, LastBossWithTheDivineStonesLeadsToTheDoomsdayZone) {
-    gs.progress.character = 2;
-    gs.progress.divineMask = 127;
+    gs.world.progress.character = 2;
+    gs.world.progress.divineMask = 127;
     start(4, 3);
-    gs.round.bossBeaten = true;
-    put(gs.round.goalPosition.x, 480.f);
+    gs.world.round.bossBeaten = true;
+    put(gs.world.round.goalPosition.x, 480.f);
     frames(1);
     EXPECT_TRUE(gs.card.doomsdayPending);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchSaviour));
-    EXPECT_EQ(gs.round.zone, 4);
-    EXPECT_EQ(gs.round.round, 3);
+    EXPECT_EQ(gs.world.round.zone, 4);
+    EXPECT_EQ(gs.world.round.round, 3);
     confirmMessageCard(gs);
     EXPECT_FALSE(gs.card.doomsdayPending);
     EXPECT_EQ(gs.screen, Screen::DoomsdayZone);
@@ -118,13 +119,16 @@ TEST_F(RoundTest, LastBossWithTheDivineStonesLeadsToTheDoomsdayZone) {
 TEST_F(RoundTest, EndPortalAndGoalEndTheRoundOnlyInPlayOncePerFrame) {
     listenToEvents();
     gs.screen = Screen::DebugFly;
-    reachGoal(gs);
-    EXPECT_FALSE(gs.round.goalReached);
+    prepareWorldFrame(gs);
+    reachGoal(gs.world);
+    EXPECT_FALSE(gs.world.round.goalReached);
     gs.screen = Screen::Playing;
-    reachGoal(gs);
-    reachGoal(gs);
+    prepareWorldFrame(gs);
+    reachGoal(gs.world);
+    reachGoal(gs.world);
     EXPECT_EQ(heard("finish"), 1);
-    endPlayFrame(gs);
+    endPlayFrame(gs.world);
+    applyPlayEvents(gs);
     EXPECT_EQ(gs.screen, Screen::MessageCard);
 }
 
@@ -132,10 +136,10 @@ TEST_F(RoundTest, MakerTestGoalReturnsToTheEditor) {
     Course mine = plainCourse();
     mine.groundLine = {{0.f, 520.f}, {2000.f, 520.f}};
     mine.goal = {1500.f, 472.f};
-    gs.round.makerCourse = mine;
-    gs.makerTestActive = true;
+    gs.world.round.makerCourse = mine;
+    gs.world.makerTestActive = true;
     start(2, 1);
-    EXPECT_EQ(gs.round.courseLength, 2000.f);
+    EXPECT_EQ(gs.world.round.courseLength, 2000.f);
     put(1500.f, 480.f);
     frames(1);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchZelkMaker));
@@ -145,21 +149,21 @@ TEST_F(RoundTest, MakerTestGoalReturnsToTheEditor) {
 
 TEST_F(RoundTest, LobbyGoalReportsOnceAndGoesBackToTheLobby) {
     listenToEvents();
-    gs.round.lobby.world = 0;
-    gs.round.lobby.stayInCourse = true;  // Together: stays on the course
+    gs.world.round.lobby.world = 0;
+    gs.world.round.lobby.stayInCourse = true;  // Together: stays on the course
     start(0, 1);
     frames(1);
     put(5870.f, 480.f);
     frames(3);
-    EXPECT_TRUE(gs.round.lobby.goalReported);
+    EXPECT_TRUE(gs.world.round.lobby.goalReported);
     EXPECT_EQ(heard("finish"), 1);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_EQ(gs.round.round, 1);
-    gs.round.lobby.stayInCourse = false;  // Race: back to the lobby
-    gs.round.form.active = true;
+    EXPECT_EQ(gs.world.round.round, 1);
+    gs.world.round.lobby.stayInCourse = false;  // Race: back to the lobby
+    gs.world.round.form.active = true;
     frames(1);
     EXPECT_EQ(gs.screen, Screen::Multiplayer);
-    EXPECT_FALSE(gs.round.form.active);
+    EXPECT_FALSE(gs.world.round.form.active);
     EXPECT_EQ(heard("finish"), 1);
 }
 
@@ -169,16 +173,16 @@ TEST_F(RoundTest, TheCoursePortalIsTakenOncePerRoundWhileItLeadsSomewhere) {
     c.portalPosition = {600.f, 480.f};
     c.portalReturn = {600.f, 493.f};
     useCourse(c);
-    gs.progress.stonesMask = 127;  // all Secret Stones with the first character: nowhere to go
+    gs.world.progress.stonesMask = 127;  // all Secret Stones with the first character: nowhere to go
     start(0, 1);
     put(600.f, 480.f);
     frames(1);
-    EXPECT_FALSE(gs.round.coursePortalUsed);
-    gs.progress.stonesMask = 3;
+    EXPECT_FALSE(gs.world.round.coursePortalUsed);
+    gs.world.progress.stonesMask = 3;
     frames(1);
-    EXPECT_TRUE(gs.round.coursePortalUsed);
+    EXPECT_TRUE(gs.world.round.coursePortalUsed);
     start(0, 1);
-    EXPECT_FALSE(gs.round.coursePortalUsed);
+    EXPECT_FALSE(gs.world.round.coursePortalUsed);
 }
 
 TEST(RoundTransitions, TextsByZoneRoundAndDivineCondition) {
@@ -236,10 +240,10 @@ TEST(RoundTransitions, DivineConditionNeedsAllStonesAndAWorldZeroCharacterButThe
                           {1, 2, 127, false}, {0, 2, 63, false}};
     for (const Case& c : cases) {
         auto gs = std::make_unique<GameState>();
-        gs->progress.world = c.world;
-        gs->progress.character = c.character;
-        gs->progress.divineMask = c.divineMask;
-        EXPECT_EQ(divineConditionHolds(*gs), c.holds) << c.world << ' ' << c.character << ' ' << c.divineMask;
+        gs->world.progress.world = c.world;
+        gs->world.progress.character = c.character;
+        gs->world.progress.divineMask = c.divineMask;
+        EXPECT_EQ(divineConditionHolds(gs->world), c.holds) << c.world << ' ' << c.character << ' ' << c.divineMask;
     }
 }
 

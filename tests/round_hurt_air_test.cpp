@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "play_step.h"
 #include "game/round/gems_air.h"
 #include "round_fixture.h"
 
@@ -9,41 +10,42 @@ namespace {
 
 TEST_F(RoundTest, TwoHitsInOneFrameCostOneHeart) {
     listenToEvents();
-    hurtPlayer(gs);
-    hurtPlayer(gs);
-    EXPECT_EQ(gs.round.hearts, 2);
-    EXPECT_FLOAT_EQ(gs.round.invulnerableTime, 1.5f);
-    EXPECT_FLOAT_EQ(gs.player.velocityY, -350.f);
+    hurtPlayer(gs.world);
+    hurtPlayer(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 2);
+    EXPECT_FLOAT_EQ(gs.world.round.invulnerableTime, 1.5f);
+    EXPECT_FLOAT_EQ(gs.world.player.velocityY, -350.f);
     EXPECT_EQ(heard("hurt"), 1);
-    EXPECT_FALSE(gs.round.dead);
+    EXPECT_FALSE(gs.world.round.dead);
     // Invulnerability runs out with play; then the next hit counts.
     frames(89);
-    hurtPlayer(gs);
-    EXPECT_EQ(gs.round.hearts, 2);
+    hurtPlayer(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 2);
     frames(2);
-    hurtPlayer(gs);
-    EXPECT_EQ(gs.round.hearts, 1);
+    hurtPlayer(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 1);
 }
 
 TEST_F(RoundTest, FormsAndThePlacingScreenBlockHurts) {
-    gs.round.form.active = true;
-    hurtPlayer(gs);
-    gs.round.form.active = false;
-    gs.round.form.charging = true;
-    hurtPlayer(gs);
-    gs.round.form.charging = false;
+    gs.world.round.form.active = true;
+    hurtPlayer(gs.world);
+    gs.world.round.form.active = false;
+    gs.world.round.form.charging = true;
+    hurtPlayer(gs.world);
+    gs.world.round.form.charging = false;
     gs.screen = Screen::DebugFly;
-    hurtPlayer(gs);
-    EXPECT_EQ(gs.round.hearts, 3);
-    EXPECT_EQ(gs.round.invulnerableTime, 0.f);
+    prepareWorldFrame(gs);
+    hurtPlayer(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 3);
+    EXPECT_EQ(gs.world.round.invulnerableTime, 0.f);
 }
 
 TEST_F(RoundTest, OneHitModKillsWithoutTheHurtEvent) {
     listenToEvents();
-    gs.round.modRules.oneHit = true;
-    hurtPlayer(gs);
-    EXPECT_EQ(gs.round.hearts, 0);
-    EXPECT_TRUE(gs.round.dead);
+    gs.world.round.modRules.oneHit = true;
+    hurtPlayer(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 0);
+    EXPECT_TRUE(gs.world.round.dead);
     EXPECT_EQ(heard("hurt"), 0);
 }
 
@@ -52,22 +54,22 @@ TEST_F(RoundTest, DeathRestartsTheRoundAtTheEndOfTheFrame) {
     start(2, 2);
     frames(1);
     put(900.f, 495.f);
-    gs.round.gems = 12;
-    gs.round.hearts = 1;
-    gs.objects.bombs.push_back({{50.f, 50.f}, 0.f});
-    gs.script.queuedDamage = 1;  // applied as one ordinary hit during the frame
-    gs.script.sayLog.clear();
+    gs.world.round.gems = 12;
+    gs.world.round.hearts = 1;
+    gs.world.objects.bombs.push_back({{50.f, 50.f}, 0.f});
+    gs.world.script.queuedDamage = 1;  // applied as one ordinary hit during the frame
+    gs.world.script.sayLog.clear();
     frames(1);
-    EXPECT_EQ(gs.round.zone, 2);
-    EXPECT_EQ(gs.round.round, 2);
-    EXPECT_EQ(gs.round.hearts, 3);
-    EXPECT_EQ(gs.round.gems, 0);
-    EXPECT_EQ(at(), gs.round.startPosition);
-    EXPECT_TRUE(gs.objects.bombs.empty());
-    EXPECT_TRUE(gs.round.startPending);
+    EXPECT_EQ(gs.world.round.zone, 2);
+    EXPECT_EQ(gs.world.round.round, 2);
+    EXPECT_EQ(gs.world.round.hearts, 3);
+    EXPECT_EQ(gs.world.round.gems, 0);
+    EXPECT_EQ(at(), gs.world.round.startPosition);
+    EXPECT_TRUE(gs.world.objects.bombs.empty());
+    EXPECT_TRUE(gs.world.round.startPending);
     EXPECT_EQ(heard("hurt"), 0);  // the last heart went
     frames(1);
-    EXPECT_FALSE(gs.round.startPending);
+    EXPECT_FALSE(gs.world.round.startPending);
     EXPECT_EQ(heard("start"), 1);
 }
 
@@ -76,60 +78,61 @@ TEST_F(RoundTest, FallingOutCostsAHeartEvenWhileInvulnerable) {
     pit.groundLine = {{0, 520}, {800, 520}, {801, 900}, {1000, 900}, {1001, 520}, {6000, 520}};
     useCourse(pit);
     start(0, 1);
-    gs.round.invulnerableTime = 1.f;
+    gs.world.round.invulnerableTime = 1.f;
     put(900.f, 701.f);
-    gs.player.lastSafePosition = {800.f, 495.f};
+    gs.world.player.lastSafePosition = {800.f, 495.f};
     frames(1);
-    EXPECT_EQ(gs.round.hearts, 2);
+    EXPECT_EQ(gs.world.round.hearts, 2);
 }
 
 TEST_F(RoundTest, HeartComesBackAtEvery25GemsUpToThree) {
-    gs.round.hearts = 2;
-    gs.round.gems = 23;
-    gs.round.gemList = {{{150.f, 495.f}, false}, {{150.f, 480.f}, false}, {{150.f, 470.f}, false}};
+    gs.world.round.hearts = 2;
+    gs.world.round.gems = 23;
+    gs.world.round.gemList = {{{150.f, 495.f}, false}, {{150.f, 480.f}, false}, {{150.f, 470.f}, false}};
     put(150.f, 495.f);
-    collectGems(gs);
-    EXPECT_EQ(gs.round.gems, 26);
-    EXPECT_EQ(gs.round.hearts, 3);  // at 25 only
-    EXPECT_EQ(gs.round.messageText, "25 gems - a heart came back!");
-    EXPECT_FLOAT_EQ(gs.round.messageTime, 1.8f);
-    for (const Gem& g : gs.round.gemList) EXPECT_TRUE(g.collected);
+    collectGems(gs.world);
+    EXPECT_EQ(gs.world.round.gems, 26);
+    EXPECT_EQ(gs.world.round.hearts, 3);  // at 25 only
+    EXPECT_EQ(gs.world.round.messageText, "25 gems - a heart came back!");
+    EXPECT_FLOAT_EQ(gs.world.round.messageTime, 1.8f);
+    for (const Gem& g : gs.world.round.gemList) EXPECT_TRUE(g.collected);
 
     // Full hearts: the 50th gem brings nothing and says nothing.
-    gs.round.gems = 49;
-    gs.round.messageText.clear();
-    gs.round.gemList = {{{150.f, 495.f}, false}};
-    collectGems(gs);
-    EXPECT_EQ(gs.round.hearts, 3);
-    EXPECT_TRUE(gs.round.messageText.empty());
+    gs.world.round.gems = 49;
+    gs.world.round.messageText.clear();
+    gs.world.round.gemList = {{{150.f, 495.f}, false}};
+    collectGems(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 3);
+    EXPECT_TRUE(gs.world.round.messageText.empty());
 }
 
 TEST_F(RoundTest, DoubleGemsStepOverTheHeartAt25) {
-    gs.round.modRules.doubleGems = true;
-    gs.round.hearts = 1;
-    gs.round.gems = 24;
-    gs.round.gemList = {{{150.f, 495.f}, false}};
+    gs.world.round.modRules.doubleGems = true;
+    gs.world.round.hearts = 1;
+    gs.world.round.gems = 24;
+    gs.world.round.gemList = {{{150.f, 495.f}, false}};
     put(150.f, 495.f);
-    collectGems(gs);
-    EXPECT_EQ(gs.round.gems, 26);
-    EXPECT_EQ(gs.round.hearts, 1);
-    gs.round.gems = 48;
-    gs.round.gemList = {{{150.f, 495.f}, false}};
-    collectGems(gs);
-    EXPECT_EQ(gs.round.hearts, 2);
+    collectGems(gs.world);
+    EXPECT_EQ(gs.world.round.gems, 26);
+    EXPECT_EQ(gs.world.round.hearts, 1);
+    gs.world.round.gems = 48;
+    gs.world.round.gemList = {{{150.f, 495.f}, false}};
+    collectGems(gs.world);
+    EXPECT_EQ(gs.world.round.hearts, 2);
 }
 
 TEST_F(RoundTest, GemsAreTakenOnTouchOnceWithTheirEventAndAchievement) {
     listenToEvents();
-    gs.round.gems = 74;
+    gs.world.round.gems = 74;
     // The touch test: 12 + 25 px.
-    gs.round.gemList = {{{136.9f, 495.f}, false}, {{137.1f, 495.f}, false}};
+    gs.world.round.gemList = {{{136.9f, 495.f}, false}, {{137.1f, 495.f}, false}};
     put(100.f, 495.f);
-    collectGems(gs);
-    collectGems(gs);
-    EXPECT_TRUE(gs.round.gemList[0].collected);
-    EXPECT_FALSE(gs.round.gemList[1].collected);
-    EXPECT_EQ(gs.round.gems, 75);
+    collectGems(gs.world);
+    collectGems(gs.world);
+    applyPlayEvents(gs);
+    EXPECT_TRUE(gs.world.round.gemList[0].collected);
+    EXPECT_FALSE(gs.world.round.gemList[1].collected);
+    EXPECT_EQ(gs.world.round.gems, 75);
     EXPECT_EQ(heard("gem"), 1);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchGemHoarder));
 }
@@ -149,77 +152,78 @@ protected:
 
 TEST_F(AirTest, HeadUnderWaterIsBelowALineThroughTheUpperBody) {
     put(500.f, 307.4f);
-    EXPECT_FALSE(headUnderWater(gs));
+    EXPECT_FALSE(headUnderWater(gs.world));
     put(500.f, 307.6f);
-    EXPECT_TRUE(headUnderWater(gs));
+    EXPECT_TRUE(headUnderWater(gs.world));
 }
 
 TEST_F(AirTest, AirRunsDownUnderWaterAndRefillsOutOfItOrInAForm) {
     put(500.f, 400.f);
-    updateAir(gs, 0.5f);
-    EXPECT_FLOAT_EQ(gs.round.air, 29.5f);
-    gs.round.form.charging = true;
-    updateAir(gs, 0.5f);
-    EXPECT_FLOAT_EQ(gs.round.air, 30.f);
-    gs.round.form.charging = false;
-    updateAir(gs, 0.5f);
+    updateAir(gs.world, 0.5f);
+    EXPECT_FLOAT_EQ(gs.world.round.air, 29.5f);
+    gs.world.round.form.charging = true;
+    updateAir(gs.world, 0.5f);
+    EXPECT_FLOAT_EQ(gs.world.round.air, 30.f);
+    gs.world.round.form.charging = false;
+    updateAir(gs.world, 0.5f);
     put(500.f, 200.f);
-    updateAir(gs, 0.5f);
-    EXPECT_FLOAT_EQ(gs.round.air, 30.f);
-    gs.round.modRules.infiniteAir = true;
+    updateAir(gs.world, 0.5f);
+    EXPECT_FLOAT_EQ(gs.world.round.air, 30.f);
+    gs.world.round.modRules.infiniteAir = true;
     put(500.f, 400.f);
-    updateAir(gs, 5.f);
-    EXPECT_FLOAT_EQ(gs.round.air, 30.f);
+    updateAir(gs.world, 5.f);
+    EXPECT_FLOAT_EQ(gs.world.round.air, 30.f);
 }
 
 TEST_F(AirTest, RunningOutOfAirCostsOneHeartDespiteInvulnerability) {
     put(500.f, 400.f);
-    gs.player.lastSafePosition = {450.f, 495.f};
-    gs.player.dashSpeed = 300.f;
-    gs.round.air = 0.05f;
-    gs.round.invulnerableTime = 1.f;
-    updateAir(gs, 0.1f);
-    EXPECT_EQ(gs.round.hearts, 2);
-    EXPECT_FLOAT_EQ(gs.round.air, 30.f);
+    gs.world.player.lastSafePosition = {450.f, 495.f};
+    gs.world.player.dashSpeed = 300.f;
+    gs.world.round.air = 0.05f;
+    gs.world.round.invulnerableTime = 1.f;
+    updateAir(gs.world, 0.1f);
+    EXPECT_EQ(gs.world.round.hearts, 2);
+    EXPECT_FLOAT_EQ(gs.world.round.air, 30.f);
     EXPECT_EQ(at(), sf::Vector2f(450.f, 495.f));
-    EXPECT_EQ(gs.player.velocityY, 0.f);
-    EXPECT_EQ(gs.player.dashSpeed, 0.f);
-    EXPECT_EQ(gs.round.messageText, "You ran out of air!");
-    EXPECT_FLOAT_EQ(gs.round.messageTime, 2.f);
+    EXPECT_EQ(gs.world.player.velocityY, 0.f);
+    EXPECT_EQ(gs.world.player.dashSpeed, 0.f);
+    EXPECT_EQ(gs.world.round.messageText, "You ran out of air!");
+    EXPECT_FLOAT_EQ(gs.world.round.messageTime, 2.f);
 }
 
 TEST_F(AirTest, VentsBlowBubblesThatCanBeBreathedOnceRisen) {
-    for (int i = 0; i < 31; ++i) updateAir(gs, 0.125f);
-    EXPECT_TRUE(gs.round.bubbles.empty());
-    updateAir(gs, 0.125f);  // 4 s
-    ASSERT_EQ(gs.round.bubbles.size(), 1u);
-    EXPECT_EQ(gs.round.bubbles[0].position, sf::Vector2f(1000.f, 514.f));
+    for (int i = 0; i < 31; ++i) updateAir(gs.world, 0.125f);
+    EXPECT_TRUE(gs.world.round.bubbles.empty());
+    updateAir(gs.world, 0.125f);  // 4 s
+    ASSERT_EQ(gs.world.round.bubbles.size(), 1u);
+    EXPECT_EQ(gs.world.round.bubbles[0].position, sf::Vector2f(1000.f, 514.f));
     // Touching it too young does nothing.
     put(1000.f, 514.f);
-    gs.round.air = 8.f;
-    updateAir(gs, 0.5f);
-    ASSERT_EQ(gs.round.bubbles.size(), 1u);
+    gs.world.round.air = 8.f;
+    updateAir(gs.world, 0.5f);
+    ASSERT_EQ(gs.world.round.bubbles.size(), 1u);
     EXPECT_FALSE(isUnlocked(gs.achievements, AchDeepBreath));
     // Risen past 1.2 s and within radius + 16 px: breathed.
-    gs.round.bubbles[0].age = 1.2f;
-    gs.round.bubbles[0].position = {1040.f, 514.f};
-    gs.round.air = 8.f;
-    updateAir(gs, 0.f);
-    EXPECT_TRUE(gs.round.bubbles.empty());
-    EXPECT_FLOAT_EQ(gs.round.air, 30.f);
-    EXPECT_FLOAT_EQ(gs.round.gaspTime, 0.8f);
+    gs.world.round.bubbles[0].age = 1.2f;
+    gs.world.round.bubbles[0].position = {1040.f, 514.f};
+    gs.world.round.air = 8.f;
+    updateAir(gs.world, 0.f);
+    applyPlayEvents(gs);
+    EXPECT_TRUE(gs.world.round.bubbles.empty());
+    EXPECT_FLOAT_EQ(gs.world.round.air, 30.f);
+    EXPECT_FLOAT_EQ(gs.world.round.gaspTime, 0.8f);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchDeepBreath));
 }
 
 TEST_F(AirTest, BubblesRiseAndBurstAtTheSurface) {
-    gs.round.bubbles = {{{1000.f, 330.f}, 1.3f}, {{1200.f, 400.f}, 19.95f}};
+    gs.world.round.bubbles = {{{1000.f, 330.f}, 1.3f}, {{1200.f, 400.f}, 19.95f}};
     put(100.f, 200.f);
-    updateAir(gs, 0.1f);
-    ASSERT_EQ(gs.round.bubbles.size(), 1u);  // the old one is gone
-    EXPECT_NEAR(gs.round.bubbles[0].position.y, 325.5f, 1e-4f);
-    EXPECT_NEAR(gs.round.bubbles[0].position.x, 1000.f + 1.2f * std::sin(1.4f * 3.f), 1e-4f);
-    for (int i = 0; i < 4; ++i) updateAir(gs, 0.1f);  // 307.5: within 10 px of the surface
-    EXPECT_TRUE(gs.round.bubbles.empty());
+    updateAir(gs.world, 0.1f);
+    ASSERT_EQ(gs.world.round.bubbles.size(), 1u);  // the old one is gone
+    EXPECT_NEAR(gs.world.round.bubbles[0].position.y, 325.5f, 1e-4f);
+    EXPECT_NEAR(gs.world.round.bubbles[0].position.x, 1000.f + 1.2f * std::sin(1.4f * 3.f), 1e-4f);
+    for (int i = 0; i < 4; ++i) updateAir(gs.world, 0.1f);  // 307.5: within 10 px of the surface
+    EXPECT_TRUE(gs.world.round.bubbles.empty());
 }
 
 TEST(Drowning, CountdownNumberAndSwell) {
@@ -249,17 +253,18 @@ TEST_F(RoundTest, ThePlacingScreenRunsTheObjectsButNotThePlay) {
     useCourse(c);
     start(0, 1);
     gs.screen = Screen::DebugFly;
-    gs.objects.bombs.push_back({{300.f, 100.f}, 0.f});
-    gs.round.invulnerableTime = 1.f;
+    prepareWorldFrame(gs);
+    gs.world.objects.bombs.push_back({{300.f, 100.f}, 0.f});
+    gs.world.round.invulnerableTime = 1.f;
     put(300.f, 480.f);  // in the hazard, on the gem
     frames(1);          // the play frame does nothing here
-    updateDebugFlyFrame(gs);
-    EXPECT_LT(gs.round.invulnerableTime, 1.f);
-    EXPECT_GT(gs.objects.badniks[0].clock, 0.f);
-    EXPECT_GT(gs.objects.bombs[0].position.y, 100.f);
-    EXPECT_EQ(gs.round.hearts, 3);
-    EXPECT_FALSE(gs.round.gemList[0].collected);
-    EXPECT_TRUE(gs.round.startPending);
+    stepPlacing(gs);
+    EXPECT_LT(gs.world.round.invulnerableTime, 1.f);
+    EXPECT_GT(gs.world.objects.badniks[0].clock, 0.f);
+    EXPECT_GT(gs.world.objects.bombs[0].position.y, 100.f);
+    EXPECT_EQ(gs.world.round.hearts, 3);
+    EXPECT_FALSE(gs.world.round.gemList[0].collected);
+    EXPECT_TRUE(gs.world.round.startPending);
 }
 
 }  // namespace

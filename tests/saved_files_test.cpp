@@ -128,10 +128,10 @@ TEST(SaveProgress, NoSaveModeRaisesHighestActButWritesNothing) {
     GameState gs;
     gs.noSaveMode = true;
     gs.currentSlot = -1;
-    gs.round.zone = 1;
-    gs.round.round = 2;
+    gs.world.round.zone = 1;
+    gs.world.round.round = 2;
     saveProgress(gs);
-    EXPECT_EQ(gs.progress.highestAct, 4);
+    EXPECT_EQ(gs.world.progress.highestAct, 4);
     EXPECT_FALSE(app.exists("save1.txt"));
 }
 
@@ -139,17 +139,17 @@ TEST(SaveProgress, WritesTheLiveGameToTheCurrentSlot) {
     TempAppData app;
     GameState gs;
     gs.currentSlot = 2;
-    gs.progress.world = 1;
-    gs.progress.character = 3;
-    gs.progress.stonesMask = 0b1010101;
-    gs.round.zone = 4;
-    gs.round.round = 3;
-    gs.player.body.setPosition(812.5f, 470.f);
+    gs.world.progress.world = 1;
+    gs.world.progress.character = 3;
+    gs.world.progress.stonesMask = 0b1010101;
+    gs.world.round.zone = 4;
+    gs.world.round.round = 3;
+    gs.world.player.body.position = sf::Vector2f(812.5f, 470.f);
     saveProgress(gs);
     EXPECT_EQ(app.read("save3.txt"), "812.5 470 1 3 3 4 85 4 0 0 14");
-    gs.makerTestActive = true;
-    gs.round.zone = 0;
-    gs.player.body.setPosition(1.f, 1.f);
+    gs.world.makerTestActive = true;
+    gs.world.round.zone = 0;
+    gs.world.player.body.position = sf::Vector2f(1.f, 1.f);
     saveProgress(gs);  // nothing happens during a course-maker test
     EXPECT_EQ(app.read("save3.txt"), "812.5 470 1 3 3 4 85 4 0 0 14");
 }

@@ -173,6 +173,8 @@ TEST(ScriptFastEval, FlattenedCodeGivesWhatTheTreeGives) {
     ScriptHooks byNumber;
     byNumber.resolveVariable = &resolveTestVariable;
     byNumber.getVariableById = [&](int id) { return id == 0 ? game["x"] : game["gems"]; };
+    // The plain walk draws from rand(); the game's draws are handed in the same way.
+    byName.randomNumber = byNumber.randomNumber = [] { return std::rand(); };
 
     Bits bits{2024};
     for (int i = 0; i < 3000; ++i) {
@@ -299,16 +301,16 @@ TEST(ScriptFastEval, GameVariablesByNumberMatchByName) {
             auto byName = std::make_unique<GameState>();
             auto byNumber = std::make_unique<GameState>();
             for (GameState* gs : {byName.get(), byNumber.get()}) {
-                gs->round.courseLength = 3000.f;
-                gs->round.hearts = 2;
-                gs->player.body.setPosition(400.f, 300.f);
+                gs->world.round.courseLength = 3000.f;
+                gs->world.round.hearts = 2;
+                gs->world.player.body.position = sf::Vector2f(400.f, 300.f);
             }
-            EXPECT_TRUE(setGameVariable(*byName, name, v));
-            setGameVariableById(*byNumber, id, v);
+            EXPECT_TRUE(setGameVariable(byName->world, name, v));
+            setGameVariableById(byNumber->world, id, v);
             for (const char* other : names) {
                 float a = 0.f;
-                EXPECT_TRUE(getGameVariable(*byName, other, a));
-                float b = getGameVariableById(*byNumber, resolveGameVariable(other));
+                EXPECT_TRUE(getGameVariable(byName->world, other, a));
+                float b = getGameVariableById(byNumber->world, resolveGameVariable(other));
                 EXPECT_TRUE(sameFloat(a, b)) << "set " << name << " " << v << ", read " << other;
             }
         }
@@ -317,7 +319,7 @@ TEST(ScriptFastEval, GameVariablesByNumberMatchByName) {
     for (const char* other : {"Gems", "score", "", "x ", "maxheart"}) {
         float v = 0.f;
         EXPECT_EQ(resolveGameVariable(other), -1) << other;
-        EXPECT_FALSE(getGameVariable(*gs, other, v)) << other;
-        EXPECT_FALSE(setGameVariable(*gs, other, 1.f)) << other;
+        EXPECT_FALSE(getGameVariable(gs->world, other, v)) << other;
+        EXPECT_FALSE(setGameVariable(gs->world, other, 1.f)) << other;
     }
 }

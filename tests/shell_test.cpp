@@ -63,10 +63,10 @@ TEST(DebugFlight, NeedsDebugModeNoSaveModeAndNoPause) {
     gs.currentSlot = -1;
     handleKeyPressed(gs, sf::Keyboard::B, false);
     EXPECT_EQ(gs.screen, Screen::DebugFly);
-    gs.player.velocityY = 120.f;
+    gs.world.player.velocityY = 120.f;
     handleKeyPressed(gs, sf::Keyboard::B, false);
     EXPECT_EQ(gs.screen, Screen::Playing);
-    EXPECT_EQ(gs.player.velocityY, 0.f);
+    EXPECT_EQ(gs.world.player.velocityY, 0.f);
 }
 
 TEST(EscapeKey, GoesBackOrPauses) {
@@ -138,11 +138,11 @@ TEST(Achievements, BadnikBusterShowsProgressWhileLocked) {
 TEST(Achievements, StonesHeldDuringAFrameUnlockTheirAchievements) {
     TempAppData app;
     GameState gs;
-    gs.progress.stonesMask = 0b100;
+    gs.world.progress.stonesMask = 0b100;
     updateFrame(gs, 0.016f);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchStoneSeeker));
     EXPECT_FALSE(isUnlocked(gs.achievements, AchRainbowComplete));
-    gs.progress.stonesMask = 127;
+    gs.world.progress.stonesMask = 127;
     updateFrame(gs, 0.016f);
     EXPECT_TRUE(isUnlocked(gs.achievements, AchRainbowComplete));
 }
@@ -151,7 +151,7 @@ TEST(Inbox, ModListIsMovedReadAndDeleted) {
     TempAppData app;
     GameState gs;
     app.write("mods_installed.txt", "/a/one.zelkmod\r\n\n/b/two.txt\n");
-    gs.dt = 0.3f;
+    gs.dt = gs.world.dt = 0.3f;
     pollInboxFiles(gs);
     EXPECT_TRUE(gs.pendingModFiles.empty());  // only every half second
     pollInboxFiles(gs);
@@ -167,7 +167,7 @@ TEST(Inbox, InviteDuringPlayWaitsInTheCodeField) {
     GameState gs;
     gs.screen = Screen::Playing;
     app.write("invite.txt", "ABCD-EFGH\nignored");
-    gs.dt = 0.5f;
+    gs.dt = gs.world.dt = 0.5f;
     pollInboxFiles(gs);
     EXPECT_EQ(gs.inviteField, "ABCD-EFGH");
     EXPECT_EQ(gs.status.title, "Invite received!");

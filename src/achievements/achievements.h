@@ -2,25 +2,9 @@
 #include <array>
 #include <string>
 
+#include "achievements/achievement_ids.h"
+
 struct GameState;
-
-constexpr int kAchievementCount = 12;
-constexpr int kBadnikBusterStomps = 25;
-
-enum AchievementId : int {
-    AchFirstSteps = 0,
-    AchBossBreaker,
-    AchBadnikBuster,
-    AchGemHoarder,
-    AchStoneSeeker,
-    AchRainbowComplete,
-    AchMysterious,
-    AchDivine,
-    AchSaviour,
-    AchDoomsday,
-    AchDeepBreath,
-    AchZelkMaker,
-};
 
 struct AchievementInfo {
     const char* name;

@@ -77,7 +77,7 @@ int runGame(int argc, char** argv) {
     if (gs.fullscreen) createGameWindow(gs, true);
     gs.animationClock.restart();
 
-    loadWingPictures(gs);
+    loadWingPictures(gs.wings);
     buildGameData(gs, true);
 
     gs.frameClock.restart();

@@ -2,50 +2,12 @@
 
 #include "app/game_state.h"
 #include "app/loop.h"
-#include "app/message_card.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
-#include "game/player/movement.h"
+#include "app/screen_table.h"
 #include "app/window.h"
-#include "app/screens/true_zelk.h"
 
 namespace {
-
-// Esc on a screen without pause: where it goes back to.
-void goBack(GameState& gs) {
-    switch (gs.screen) {
-        case Screen::Options:
-        case Screen::Extras:
-        case Screen::SaveSlots:
-        case Screen::Mods:
-            gs.screen = Screen::Title;
-            break;
-        case Screen::Achievements:
-        case Screen::Maker:
-            gs.screen = Screen::Extras;
-            break;
-        case Screen::NewGame:
-            gs.screen = Screen::SaveSlots;
-            break;
-        case Screen::MessageCard:
-            escapeMessageCard(gs);
-            break;
-        case Screen::SpecialStage:
-        case Screen::HiddenTemple:
-            gs.screen = Screen::Playing;
-            break;
-        case Screen::ActSelect:
-            gs.screen = gs.previousScreen;
-            gs.view.setCenter(gs.savedViewCentre);
-            gs.paused = true;
-            break;
-        case Screen::Multiplayer:
-            leaveMultiplayerScreen(gs);
-            break;
-        default:
-            break;
-    }
-}
 
 void toggleDebugFly(GameState& gs) {
     if (!gs.debugMode || !gs.noSaveMode || gs.paused || lobbyJoined(gs)) return;
@@ -57,20 +19,11 @@ void toggleDebugFly(GameState& gs) {
 
 void handleMouseButton(GameState& gs, sf::Mouse::Button button, sf::Vector2f menuPoint,
                        sf::Vector2f coursePoint) {
-    if (gs.screen == Screen::TrueZelk) {
-        if (button == sf::Mouse::Left) advanceTrueZelk(gs);
-        return;
-    }
-    if (gs.paused && button == sf::Mouse::Left) {
-        handlePauseClick(gs, menuPoint);
-        return;
-    }
-    if (gs.screen == Screen::DebugFly && !gs.paused &&
-        (button == sf::Mouse::Left || button == sf::Mouse::Right))
-        handleDebugClick(gs, coursePoint, button == sf::Mouse::Left);
+    const ScreenRow& row = screenRow(gs.screen);
+    if (row.mousePressed && row.mousePressed(gs, button, menuPoint, coursePoint)) return;
     if (button != sf::Mouse::Left) return;
-    if (gs.screen == Screen::MessageCard)
-        confirmMessageCard(gs);
+    if (gs.paused)
+        handlePauseClick(gs, menuPoint);
     else
         handleMenuClick(gs, menuPoint);
 }
@@ -92,36 +45,16 @@ void handleFocusLost(GameState& gs) {
 
 void handleKeyPressed(GameState& gs, sf::Keyboard::Key key, bool ctrl) {
     using K = sf::Keyboard;
-    if (gs.screen == Screen::TrueZelk) {
-        if (key == K::Enter || key == K::Space) advanceTrueZelk(gs);
-        if (key == K::Escape) escapeTrueZelk(gs);
-        return;
-    }
-    if (gs.screen == Screen::Multiplayer && multiplayerFieldFocused(gs)) {
-        if (key == K::BackSpace || (key == K::V && ctrl) || key == K::Enter || key == K::Escape)
-            handleFieldKey(gs, key, ctrl);
-        return;
-    }
+    if (const ScreenRow& row = screenRow(gs.screen); row.keyPressed && row.keyPressed(gs, key, ctrl)) return;
     bool gameplay = isGameplayScreen(gs.screen);
     if (key == K::P && gameplay) gs.paused = !gs.paused;
     if (key == K::Escape) {
         if (gameplay)
             gs.paused = !gs.paused;
-        else
-            goBack(gs);
-    }
-    if (key == K::Enter) {
-        if (gs.screen == Screen::HiddenTemple) confirmTempleWarning(gs);
-        if (gs.screen == Screen::MessageCard) confirmMessageCard(gs);
+        else if (auto back = screenRow(gs.screen).back)
+            back(gs);
     }
     if (key == K::B) toggleDebugFly(gs);
-    if ((key == K::Q || key == K::E) && gs.screen == Screen::DebugFly)
-        moveDebugSelection(gs, key == K::Q ? -1 : 1);
-    if (gs.screen == Screen::SpecialStage &&
-        (key == K::A || key == K::D || key == K::Left || key == K::Right || key == K::Up ||
-         key == K::Down || key == K::W || key == K::Space))
-        steerSpecialStage(gs, key);
-    if (key == K::F && gs.screen == Screen::Playing && !gs.paused) flapWings(gs);
 }
 
 void handleEvent(GameState& gs, const sf::Event& event, sf::Vector2f menuPoint,
@@ -137,15 +70,15 @@ void handleEvent(GameState& gs, const sf::Event& event, sf::Vector2f menuPoint,
             handleFocusLost(gs);
             break;
         case sf::Event::MouseWheelScrolled:
-            if (gs.screen == Screen::DebugFly)
-                moveDebugSelection(gs, event.mouseWheelScroll.delta > 0 ? -1 : 1);
+            if (const ScreenRow& row = screenRow(gs.screen); row.wheelScrolled)
+                row.wheelScrolled(gs, event.mouseWheelScroll.delta);
             break;
         case sf::Event::MouseButtonPressed:
             handleMouseButton(gs, event.mouseButton.button, menuPoint, coursePoint);
             break;
         case sf::Event::TextEntered:
-            if (gs.screen == Screen::Multiplayer && multiplayerFieldFocused(gs))
-                handleTextInput(gs, event.text.unicode);
+            if (const ScreenRow& row = screenRow(gs.screen); row.textEntered)
+                row.textEntered(gs, event.text.unicode);
             break;
         case sf::Event::KeyPressed:
             handleKeyPressed(gs, event.key.code, event.key.control);

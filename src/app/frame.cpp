@@ -5,11 +5,11 @@
 #include "app/inbox.h"
 #include "app/loop.h"
 #include "app/screen_hooks.h"
-#include "game/player/movement.h"
-#include "app/status.h"
+#include "app/screen_table.h"
 #include "app/sound.h"
-#include "app/screens/true_zelk.h"
+#include "app/status.h"
 #include "game/cast/zones.h"
+#include "game/player/movement.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void countFps(GameState& gs) {
 }
 
 void grantStoneAchievements(GameState& gs) {
-    int stones = gs.progress.stonesMask;
+    int stones = gs.world.progress.stonesMask;
     if (stones != 0) unlockAchievement(gs, AchStoneSeeker);
     if (stones == kAllStones) unlockAchievement(gs, AchRainbowComplete);
 }
@@ -32,25 +32,30 @@ void grantStoneAchievements(GameState& gs) {
 }  // namespace
 
 void updateFrame(GameState& gs, float measuredSeconds) {
-    gs.dt = clampFrameTime(measuredSeconds);  // 3
-    countFps(gs);                              // 6 (labels and cooldowns: the screens' own updates)
-    tickMultiplayer(gs, gs.dt);                // 7
-    updateCurrentScreen(gs);                   // 8 (with step 5's cooldowns)
-    if (!isGameplayScreen(gs.screen)) gs.paused = false;  // 9
-    updateCamera(gs);                          // 10
-    pollInboxFiles(gs);                        // 12
-    handlePendingFiles(gs);                    // 13
-    if (gs.screen == Screen::TrueZelk) updateTrueZelk(gs, gs.dt);  // 14
-    grantStoneAchievements(gs);                // 15
-    if (gs.toastTimer > 0.f) gs.toastTimer -= gs.dt;  // 16
-    updateMusic(gs);                           // 11 and 17
+    gs.dt = clampFrameTime(measuredSeconds);
+    countFps(gs);
+    tickMultiplayer(gs, gs.dt);
+    updateCurrentScreen(gs);  // the menu labels, a frame of the play core, the screen's own update
+    if (!isGameplayScreen(gs.screen)) gs.paused = false;
+    updateCamera(gs);
+    pollInboxFiles(gs);
+    handlePendingFiles(gs);
+    if (auto late = screenRow(gs.screen).updateAfterFiles) late(gs);
+    grantStoneAchievements(gs);
+    if (gs.toastTimer > 0.f) gs.toastTimer -= gs.dt;
+    updateMusic(gs);  // a changed mod music file, the volume, the screen's music
+}
+
+void updateCamera(GameState& gs) {
+    bool onPlayScreen = gs.screen == Screen::Playing || gs.screen == Screen::DebugFly;
+    gs.view.setCenter(onPlayScreen ? cameraCentre(gs.world) : sf::Vector2f(kScreenWidth / 2.f, kScreenHeight / 2.f));
 }
 
 void drawFrame(const GameState& gs, sf::RenderTarget& target) {
     target.setView(gs.view);
     target.clear(sf::Color(20, 20, 30));
     drawCurrentScreen(gs, target);
-    sf::View screenView(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+    sf::View screenView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
     screenView.setViewport(gs.view.getViewport());
     target.setView(screenView);
     drawStatus(gs, target);

@@ -14,23 +14,10 @@
 #include "app/menus.h"
 #include "app/screen.h"
 #include "app/sound.h"
-#include "game/course/course.h"
-#include "game/objects/objects.h"
-#include "game/player/player.h"
-#include "game/round/round.h"
+#include "game/core/screen_size.h"
+#include "game/core/world.h"
+#include "game/draw/play_scene.h"
 #include "app/screens/true_zelk.h"
-#include "game/scripting/script_state.h"
-
-// Progress of the game being played: what a save slot stores besides the
-// round and position.
-struct Progress {
-    int world = 0;      // chosen world
-    int character = 0;  // chosen character within the world
-    int stonesMask = 0;
-    int templeOpened = 0;
-    int divineMask = 0;
-    int highestAct = -1;
-};
 
 struct StatusMessage {
     std::string title;
@@ -43,17 +30,14 @@ struct MessageCardState {
     bool doomsdayPending = false;
 };
 
-struct WingPictures {
-    std::array<std::unique_ptr<sf::Texture>, 4> frames;
-};
-
 // The one state object of the program, owned by the loop. Nothing else is
-// global. It works without a window: update functions only need dt and the
-// held keys in `input`.
+// global. It is the shell's parts (window, font, menus, status, settings,
+// sound, achievements) around the play core (`world`), which runs a frame
+// of play on its own; the shell carries out what the frame asks for.
 struct GameState {
     // Window and drawing (null window when headless).
     std::unique_ptr<sf::RenderWindow> window;
-    sf::View view{sf::FloatRect(0.f, 0.f, 800.f, 600.f)};
+    sf::View view{sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight)};
     sf::Font font;
     bool fontLoaded = false;
     sf::Clock animationClock;
@@ -75,13 +59,10 @@ struct GameState {
 
     bool noSaveMode = false;
     int currentSlot = -1;
-    bool makerTestActive = false;
-    Progress progress;
     std::string playerName;
 
     std::vector<std::string> pendingDroppedFiles;
     std::vector<std::string> pendingModFiles;
-    bool wingsEnabled = true;
     WingPictures wings;
 
     int fpsFrames = 0;
@@ -94,16 +75,11 @@ struct GameState {
     MessageCardState card;
     TrueZelkState trueZelk;
 
-    // Play.
-    std::vector<Course> courses;  // the 30 built-in courses
-    RoundState round;
-    PlayerState player;
-    PhysicsSettings physics;
-    ObjectsState objects;
+    // Play: the round, the player, objects, scripts and progress.
+    World world;
 
     AudioState audio;
     AchievementState achievements;
-    ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;

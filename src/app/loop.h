@@ -7,7 +7,7 @@ struct GameState;
 constexpr float kMaxFrameTime = 0.1f;
 float clampFrameTime(float seconds);
 
-// Step 2 of a pass: one window event. menuPoint and coursePoint are the
+// One window event. menuPoint and coursePoint are the
 // mouse position in menu and course coordinates (the loop converts them).
 void handleEvent(GameState& gs, const sf::Event& event, sf::Vector2f menuPoint,
                  sf::Vector2f coursePoint);
@@ -17,8 +17,14 @@ void handleFocusLost(GameState& gs);
 // Closing: save progress and settings, then close the window.
 void closeGame(GameState& gs);
 
-// Steps 3 to 17 with a measured frame time (clamped here).
+// A frame after the events, with a measured frame time (clamped here): the
+// lobby, the screen (with the play core), the camera, the hand-over and
+// dropped files, the achievements by stones and the music.
 void updateFrame(GameState& gs, float measuredSeconds);
 
-// Step 18 without the window: clear, draw the screen, the status and the FPS.
+// Points the view where the shown screen looks: the play camera on the play
+// screens, the middle of the picture elsewhere.
+void updateCamera(GameState& gs);
+
+// Drawing without the window: clear, draw the screen, the status and the FPS.
 void drawFrame(const GameState& gs, sf::RenderTarget& target);

@@ -7,6 +7,7 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
+#include "app/screen_table.h"
 #include "app/sound.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -103,7 +104,7 @@ void refreshMenuLabels(GameState& gs) {
     setButtonLabel(m.options.debugMode, onOff("Debug Mode", gs.debugMode));
     refreshVolumeLabels(m.options.music, m.options.sound, gs);
     refreshVolumeLabels(m.pause.music, m.pause.sound, gs);
-    setButtonLabel(m.pause.quit, gs.makerTestActive ? "Back to Editor" : "Quit to Menu");
+    setButtonLabel(m.pause.quit, gs.world.makerTestActive ? "Back to Editor" : "Quit to Menu");
     if (gs.screen != Screen::SaveSlots) return;
     for (int i = 0; i < kSlotCount; ++i)
         setButtonLabel(m.slots.slots[size_t(i)], "Slot " + std::to_string(i + 1) + "\n" +
@@ -112,16 +113,7 @@ void refreshMenuLabels(GameState& gs) {
 
 void handleMenuClick(GameState& gs, sf::Vector2f p) {
     if (!gs.menus.built) return;
-    switch (gs.screen) {
-        case Screen::Title: menus::clickTitle(gs, p); break;
-        case Screen::Options: menus::clickOptions(gs, p); break;
-        case Screen::Extras: menus::clickExtras(gs, p); break;
-        case Screen::Achievements: menus::clickAchievements(gs, p); break;
-        case Screen::SaveSlots: menus::clickSaveSlots(gs, p); break;
-        case Screen::NewGame: menus::clickNewGame(gs, p); break;
-        case Screen::ActSelect: menus::clickActSelect(gs, p); break;
-        default: break;
-    }
+    if (auto click = screenRow(gs.screen).menuClick) click(gs, p);
 }
 
 bool handlePauseClick(GameState& gs, sf::Vector2f p) {
@@ -138,19 +130,10 @@ bool handlePauseClick(GameState& gs, sf::Vector2f p) {
 void drawMenus(const GameState& gs, sf::RenderTarget& target) {
     if (!gs.fontLoaded || !gs.menus.built) return;
     sf::View saved = target.getView();
-    sf::View menuView(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+    sf::View menuView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
     menuView.setViewport(gs.view.getViewport());
     target.setView(menuView);
-    switch (gs.screen) {
-        case Screen::Title: menus::drawTitleButtons(gs, target); break;
-        case Screen::Options: menus::drawOptions(gs, target); break;
-        case Screen::Extras: menus::drawExtras(gs, target); break;
-        case Screen::Achievements: drawButton(gs.menus.achievementsBack, target); break;
-        case Screen::SaveSlots: menus::drawSaveSlots(gs, target); break;
-        case Screen::NewGame: menus::drawNewGame(gs, target); break;
-        case Screen::ActSelect: menus::drawActSelect(gs, target); break;
-        default: break;
-    }
+    if (auto drawButtons = screenRow(gs.screen).drawButtons) drawButtons(gs, target);
     if (gs.paused && isGameplayScreen(gs.screen)) menus::drawPause(gs, target);
     menus::drawPadFocus(gs, target);
     target.setView(saved);
@@ -205,8 +188,8 @@ sf::Text outlinedText(const GameState& gs, const std::string& text, unsigned siz
 }
 
 void startRoundAtStart(GameState& gs, int zone, int round) {
-    startRound(gs, zone, round);
-    placePlayer(gs.player, gs.round.startPosition);
+    startRound(gs.world, zone, round);
+    placePlayer(gs.world.player, gs.world.round.startPosition);
 }
 
 }  // namespace menus

@@ -31,7 +31,7 @@ void drawDimmed(Button button, sf::RenderTarget& target) {
 }
 
 void drawZoneRow(const GameState& gs, sf::RenderTarget& target, int zone) {
-    const Zone& z = zoneAt(gs.progress.world, zone);
+    const Zone& z = zoneAt(gs.world.progress.world, zone);
     float y = rowTop(zone);
     sf::RectangleShape sky({40.f, 26.f});
     sky.setPosition(40.f, y + 4.f);
@@ -60,12 +60,12 @@ void drawZoneRow(const GameState& gs, sf::RenderTarget& target, int zone) {
 }  // namespace
 
 bool actRoundOpen(const GameState& gs, int zone, int round) {
-    return gs.noSaveMode || actIndex(zone, round) <= gs.progress.highestAct;
+    return gs.noSaveMode || actIndex(zone, round) <= gs.world.progress.highestAct;
 }
 
 bool doomsdayOpen(const GameState& gs) {
-    return gs.progress.highestAct >= 14 && gs.progress.divineMask == kAllStones &&
-           gs.progress.world == 0 && gs.progress.character != 0;
+    return gs.world.progress.highestAct >= 14 && gs.world.progress.divineMask == kAllStones &&
+           gs.world.progress.world == 0 && gs.world.progress.character != 0;
 }
 
 namespace menus {

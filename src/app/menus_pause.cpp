@@ -12,17 +12,17 @@ namespace {
 void restartRound(GameState& gs) {
     if (gs.screen == Screen::DoomsdayZone) {
         restartDoomsdayZone(gs);
-    } else if (gs.makerTestActive) {
+    } else if (gs.world.makerTestActive) {
         restartMakerTest(gs);
     } else {
-        menus::startRoundAtStart(gs, gs.round.zone, gs.round.round);
+        menus::startRoundAtStart(gs, gs.world.round.zone, gs.world.round.round);
         gs.screen = Screen::Playing;
     }
     gs.paused = false;
 }
 
 void quitToMenu(GameState& gs) {
-    if (gs.makerTestActive) {
+    if (gs.world.makerTestActive) {
         endMakerTest(gs);
         return;
     }
@@ -31,10 +31,10 @@ void quitToMenu(GameState& gs) {
         return;
     }
     saveProgress(gs);
-    gs.round.form.active = false;
-    gs.round.form.chargeTime = 0.f;
+    gs.world.round.form.active = false;
+    gs.world.round.form.chargeTime = 0.f;
     endForms(gs);
-    applyCharacterLook(gs, gs.progress.world, gs.progress.character);
+    applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
     gs.paused = false;
     gs.screen = Screen::Title;
 }
@@ -44,7 +44,7 @@ void quitToMenu(GameState& gs) {
 namespace menus {
 
 void openActSelect(GameState& gs) {
-    if (gs.makerTestActive || lobbyActive(gs)) return;
+    if (gs.world.makerTestActive || lobbyActive(gs)) return;
     gs.previousScreen = gs.screen;
     gs.savedViewCentre = gs.view.getCenter();
     gs.screen = Screen::ActSelect;

@@ -5,6 +5,7 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "game/cast/character_look.h"
+#include "game/draw/character_shape.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
 #include "game/cast/zones.h"
@@ -15,7 +16,7 @@ namespace {
 // stone mask (written as a negative number) holds exactly the stones its
 // count says, so a fresh slot starts with none.
 void takeProgress(GameState& gs, const SaveSlot& s) {
-    Progress& p = gs.progress;
+    Progress& p = gs.world.progress;
     p.world = s.world;
     p.character = s.character;
     p.stonesMask = s.stonesMask >= 0 ? s.stonesMask : (1 << s.stoneCount) - 1;
@@ -26,9 +27,9 @@ void takeProgress(GameState& gs, const SaveSlot& s) {
 
 // Loads the round and puts the player at the given position in play.
 void enterPlay(GameState& gs, int zone, int round, sf::Vector2f position) {
-    startRound(gs, zone, round);
-    placePlayer(gs.player, position);
-    applyCharacterLook(gs, gs.progress.world, gs.progress.character);
+    startRound(gs.world, zone, round);
+    placePlayer(gs.world.player, position);
+    applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
     gs.paused = false;
     gs.screen = Screen::Playing;
 }
@@ -51,7 +52,7 @@ void pickSlot(GameState& gs, int slot) {
     if (!existed) writeSlot(slot, s);
     takeProgress(gs, s);
     if (!existed) {
-        applyCharacterLook(gs, gs.progress.world, gs.progress.character);
+        applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
         gs.screen = Screen::NewGame;
         return;
     }
@@ -61,10 +62,10 @@ void pickSlot(GameState& gs, int slot) {
 void startNoSave(GameState& gs) {
     gs.currentSlot = -1;
     gs.noSaveMode = true;
-    gs.progress = Progress{};
-    gs.progress.stonesMask = 0;
-    gs.progress.highestAct = 0;
-    applyCharacterLook(gs, 0, 0);
+    gs.world.progress = Progress{};
+    gs.world.progress.stonesMask = 0;
+    gs.world.progress.highestAct = 0;
+    applyCharacterLook(gs.world.player, 0, 0);
     gs.screen = Screen::NewGame;
 }
 
@@ -77,15 +78,15 @@ void startNewGame(GameState& gs) {
 }
 
 void stepWorld(GameState& gs, int step) {
-    gs.progress.world = ((gs.progress.world + step) % kWorldCount + kWorldCount) % kWorldCount;
-    gs.progress.character = 0;
-    applyCharacterLook(gs, gs.progress.world, 0);
+    gs.world.progress.world = ((gs.world.progress.world + step) % kWorldCount + kWorldCount) % kWorldCount;
+    gs.world.progress.character = 0;
+    applyCharacterLook(gs.world.player, gs.world.progress.world, 0);
 }
 
 void stepCharacter(GameState& gs, int step) {
-    int count = characterCount(gs.progress.world);
-    gs.progress.character = ((gs.progress.character + step) % count + count) % count;
-    applyCharacterLook(gs, gs.progress.world, gs.progress.character);
+    int count = characterCount(gs.world.progress.world);
+    gs.world.progress.character = ((gs.world.progress.character + step) % count + count) % count;
+    applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
 }
 
 void clickSaveSlots(GameState& gs, sf::Vector2f p) {
@@ -128,8 +129,8 @@ void drawSaveSlots(const GameState& gs, sf::RenderTarget& target) {
 
 void drawNewGame(const GameState& gs, sf::RenderTarget& target) {
     const NewGameButtons& b = gs.menus.newGame;
-    int world = gs.progress.world;
-    int character = gs.progress.character;
+    int world = gs.world.progress.world;
+    int character = gs.world.progress.character;
     std::string header = gs.noSaveMode ? "No Save" : "Slot " + std::to_string(gs.currentSlot + 1);
     target.draw(outlinedText(gs, header, 40, {400.f, 130.f}, sf::Color::White, 3.f,
                              sf::Color(30, 30, 60)));

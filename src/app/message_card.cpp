@@ -21,7 +21,7 @@ void confirmMessageCard(GameState& gs) {
         gs.card.doomsdayPending = false;
         startDoomsdayZone(gs);
     } else if (gs.card.canContinue) {
-        gs.round.messageTime = 3.0f;
+        gs.world.round.messageTime = 3.0f;
         gs.screen = Screen::Playing;
     } else {
         gs.screen = Screen::Title;

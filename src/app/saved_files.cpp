@@ -178,22 +178,22 @@ void clearSlot(int index) {
 }
 
 void saveProgress(GameState& gs) {
-    if (gs.makerTestActive) return;
-    gs.progress.highestAct =
-        std::max(gs.progress.highestAct, actIndex(gs.round.zone, gs.round.round));
+    if (gs.world.makerTestActive) return;
+    gs.world.progress.highestAct =
+        std::max(gs.world.progress.highestAct, actIndex(gs.world.round.zone, gs.world.round.round));
     if (gs.currentSlot < 0 || gs.noSaveMode) return;
     SaveSlot s;
-    sf::Vector2f pos = gs.player.body.getPosition();
+    sf::Vector2f pos = gs.world.player.body.position;
     s.playerX = pos.x;
     s.playerY = pos.y;
-    s.world = gs.progress.world;
-    s.character = gs.progress.character;
-    s.round = gs.round.round;
-    s.stoneCount = stoneBits(gs.progress.stonesMask);
-    s.stonesMask = gs.progress.stonesMask;
-    s.zone = gs.round.zone;
-    s.templeOpened = gs.progress.templeOpened;
-    s.divineMask = gs.progress.divineMask;
-    s.highestAct = gs.progress.highestAct;
+    s.world = gs.world.progress.world;
+    s.character = gs.world.progress.character;
+    s.round = gs.world.round.round;
+    s.stoneCount = stoneBits(gs.world.progress.stonesMask);
+    s.stonesMask = gs.world.progress.stonesMask;
+    s.zone = gs.world.round.zone;
+    s.templeOpened = gs.world.progress.templeOpened;
+    s.divineMask = gs.world.progress.divineMask;
+    s.highestAct = gs.world.progress.highestAct;
     writeSlot(gs.currentSlot, s);
 }

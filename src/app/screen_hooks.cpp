@@ -1,67 +1,32 @@
 #include "app/screen_hooks.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-
-#include "achievements/achievements_screen.h"
 #include "app/game_state.h"
 #include "app/menus.h"
-#include "app/message_card.h"
-#include "app/title_scene.h"
+#include "app/play_events.h"
+#include "app/screen_table.h"
+#include "game/objects/objects.h"
 #include "game/player/movement.h"
-#include "game/round/round_flow.h"
-#include "app/screens/true_zelk.h"
 
 void updateCurrentScreen(GameState& gs) {
     refreshMenuLabels(gs);
-    updatePlayerTimers(gs, gs.dt);
-    switch (gs.screen) {
-        case Screen::Playing:
-            updatePlayFrame(gs);
-            break;
-        case Screen::DebugFly:
-            updateDebugFlyFrame(gs);
-            break;
-        default:
-            break;
-    }
+    runWorldFrame(gs);
+    const ScreenRow& row = screenRow(gs.screen);
+    if (row.update) row.update(gs);
 }
 
 void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target) {
-    switch (gs.screen) {
-        case Screen::Title:
-        case Screen::Mods:
-        case Screen::Multiplayer:
-        case Screen::Maker:
-        case Screen::SpecialStage:
-        case Screen::DoomsdayZone:
-            drawTitleScene(gs, target);
-            break;
-        case Screen::Playing:
-        case Screen::DebugFly:
-            drawPlayScreen(gs, target);
-            break;
-        case Screen::Achievements:
-            drawAchievementsScreen(gs, target);
-            break;
-        case Screen::MessageCard:
-            drawMessageCard(gs, target);
-            break;
-        case Screen::TrueZelk:
-            drawTrueZelk(gs, target);
-            break;
-        default:
-            break;
-    }
+    const ScreenRow& row = screenRow(gs.screen);
+    if (row.draw) row.draw(gs, target);
     drawMenus(gs, target);
 }
 
 void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left) {
     if (left)
-        placeDebugItem(gs, coursePoint);
+        placeDebugItem(gs.world, coursePoint);
     else
-        removeDebugItem(gs, coursePoint);
+        removeDebugItem(gs.world, coursePoint);
 }
-void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs, step); }
+void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs.world, step); }
 void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
 void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
@@ -80,17 +45,22 @@ void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
 void restartDoomsdayZone(GameState&) {}
 void restartMakerTest(GameState&) {}
 void endMakerTest(GameState& gs) {
-    gs.makerTestActive = false;
+    gs.world.makerTestActive = false;
     gs.screen = Screen::Maker;
 }
 float makerScrollX(const GameState&) { return 0.f; }
+void finishMakerTest(GameState& gs, const std::string&) { endMakerTest(gs); }
+void reportLobbyFinish(GameState&, float) {}
+// The special stage and the temple are not built yet: play goes on.
+void openSpecialStageScreen(GameState&, sf::Vector2f) {}
+void openHiddenTempleScreen(GameState&, sf::Vector2f) {}
 void returnToLobby(GameState& gs) { gs.screen = Screen::Multiplayer; }
 void endForms(GameState&) {}
 void enterDebugFly(GameState& gs) {
-    gs.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way
+    gs.world.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way
     gs.screen = Screen::DebugFly;
 }
 void leaveDebugFly(GameState& gs) {
     gs.screen = Screen::Playing;
-    leaveDebugFlight(gs);
+    leaveDebugFlight(gs.world);
 }

@@ -40,6 +40,13 @@ void restartMakerTest(GameState& gs);                // pause menu, during a mak
 void endMakerTest(GameState& gs);                    // "Back to Editor"
 float makerScrollX(const GameState& gs);             // the editor's scroll, for its view
 void returnToLobby(GameState& gs);                   // "Quit to Menu" in a lobby
+// The goal of a course-maker test was reached: back to the editor with a message.
+void finishMakerTest(GameState& gs, const std::string& message);
+// This player reached the goal of a lobby round: report the round time.
+void reportLobbyFinish(GameState& gs, float roundTime);
+// A portal of the course was entered; the player comes back at `returnAt`.
+void openSpecialStageScreen(GameState& gs, sf::Vector2f returnAt);
+void openHiddenTempleScreen(GameState& gs, sf::Vector2f returnAt);
 void endForms(GameState& gs);
 void enterDebugFly(GameState& gs);
 void leaveDebugFly(GameState& gs);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/screen_table.h"
 #include "audio/songs.h"
 #include "game/cast/zones.h"
 
@@ -90,14 +91,15 @@ void applyModMusic(GameState& gs, const std::string& path) {
 
 MusicSituation musicSituationOf(const GameState& gs) {
     MusicSituation s;
-    s.screen = gs.screen;
-    s.world = gs.round.world;
-    s.zone = gs.round.zone;
-    s.round = gs.round.round;
-    s.air = gs.round.air;
-    s.bossBeaten = gs.round.bossBeaten;
-    s.mysteriousForm = gs.round.form.active || gs.round.form.chargeTime > 0.f;
+    s.rule = screenRow(gs.screen).music;
+    s.onCourse = gs.screen == Screen::Playing;
+    s.world = gs.world.round.world;
+    s.zone = gs.world.round.zone;
+    s.round = gs.world.round.round;
+    s.air = gs.world.round.air;
+    s.bossBeaten = gs.world.round.bossBeaten;
+    s.mysteriousForm = gs.world.round.form.active || gs.world.round.form.chargeTime > 0.f;
     s.modMusicReady = gs.audio.modMusicReady;
-    s.makerWorld = gs.progress.world;
+    s.makerWorld = gs.world.progress.world;
     return s;
 }

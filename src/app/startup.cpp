@@ -14,14 +14,14 @@ void buildGameData(GameState& gs, bool withAudioDevice) {
     gs.screen = Screen::Title;
     gs.currentSlot = -1;
     gs.noSaveMode = false;
-    gs.progress.world = 0;
-    gs.progress.character = 0;
+    gs.world.progress.world = 0;
+    gs.world.progress.character = 0;
     gs.playerName = loadPlayerName();
     rescanMods(gs);
     (void)zoneAt(0, 0);  // builds the zone table
-    gs.courses = buildAllCourses();
+    gs.world.courses = buildAllCourses();
     buildAudio(gs, withAudioDevice);
     loadAchievements(gs);
-    startRound(gs, 0, 1);  // the round behind the title screen
-    placePlayer(gs.player, gs.round.startPosition);
+    startRound(gs.world, 0, 1);  // the round behind the title screen
+    placePlayer(gs.world.player, gs.world.round.startPosition);
 }

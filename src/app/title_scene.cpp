@@ -10,7 +10,7 @@
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/text_util.h"
-#include "game/cast/character_look.h"
+#include "game/draw/character_shape.h"
 #include "game/cast/zones.h"
 
 namespace {
@@ -59,7 +59,7 @@ void drawRunner(const GameState& gs, sf::RenderTarget& target, float t) {
     const float radius = 25.f;
     float x = std::fmod(t * 180.f, 1000.f) - 100.f;
     float hop = std::fabs(std::sin(t * 5.f)) * 18.f;
-    drawCharacterShape(target, gs.progress.world, gs.progress.character, {x, 518.f - radius - hop},
+    drawCharacterShape(target, gs.world.progress.world, gs.world.progress.character, {x, 518.f - radius - hop},
                        radius, x / radius);
 }
 

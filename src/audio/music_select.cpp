@@ -22,7 +22,7 @@ int doomsdayMusic(const MusicSituation& s) {
 }
 
 int playMusic(const MusicSituation& s) {
-    if (s.screen == Screen::Playing && s.air < 12.f) return kDrowningTrack;
+    if (s.onCourse && s.air < 12.f) return kDrowningTrack;
     if (s.round >= 2 && !s.bossBeaten) {
         if (s.round == 3) return s.zone == 4 ? kFinalBossTrack : kBossLtTrack;
         return kMiniBossTrack;
@@ -35,30 +35,15 @@ int playMusic(const MusicSituation& s) {
 }  // namespace
 
 int selectMusic(const MusicSituation& s, int currentTrack) {
-    switch (s.screen) {
-        case Screen::ActSelect:
-            return currentTrack;
-        case Screen::Maker:
-            return zoneTrack(s.makerWorld, s.makerTheme);
-        case Screen::Title:
-        case Screen::Options:
-        case Screen::Extras:
-        case Screen::Achievements:
-        case Screen::SaveSlots:
-        case Screen::NewGame:
-        case Screen::Mods:
-        case Screen::Multiplayer:
-            return zoneTrack(0, 0);
-        case Screen::SpecialStage:
-            return kSpecialZoneTrack;
-        case Screen::HiddenTemple:
-            return kHiddenTempleTrack;
-        case Screen::DoomsdayZone:
-            return doomsdayMusic(s);
-        case Screen::Playing:
-        case Screen::DebugFly:
-            return playMusic(s);
-        default:
-            return kNoTrack;  // MessageCard, TrueZelk
+    switch (s.rule) {
+        case MusicRule::KeepCurrent: return currentTrack;
+        case MusicRule::Maker: return zoneTrack(s.makerWorld, s.makerTheme);
+        case MusicRule::Menu: return zoneTrack(0, 0);
+        case MusicRule::SpecialStage: return kSpecialZoneTrack;
+        case MusicRule::HiddenTemple: return kHiddenTempleTrack;
+        case MusicRule::Doomsday: return doomsdayMusic(s);
+        case MusicRule::Play: return playMusic(s);
+        case MusicRule::Silence: break;
     }
+    return kNoTrack;
 }

@@ -1,15 +1,27 @@
 #pragma once
-#include "app/screen.h"
+
+// Which music a screen calls for; every screen names its rule.
+enum class MusicRule {
+    Silence,       // the message card, the hidden conversation
+    KeepCurrent,   // the act selection keeps whatever plays
+    Menu,          // the menus: the first zone's song
+    Maker,         // the course maker: its world's and theme's song
+    SpecialStage,
+    HiddenTemple,
+    Doomsday,      // by the Doomsday Zone's phase
+    Play,          // a round: drowning, bosses, forms, mod music, the zone
+};
 
 // What the music depends on, gathered once per frame from the game state
-// (see musicSituationOf in audio/audio.h).
+// (see musicSituationOf in app/sound.h).
 struct MusicSituation {
-    Screen screen = Screen::Title;
+    MusicRule rule = MusicRule::Menu;  // the shown screen's
+    bool onCourse = false;  // the play screen itself (not the debug placing screen)
     // The round being played.
     int world = 0;
     int zone = 0;
     int round = 1;
-    float air = 30.f;  // below 12 on Playing: the drowning countdown
+    float air = 30.f;  // below 12 on the course: the drowning countdown
     bool bossBeaten = false;      // the boss of round 2 or 3 is beaten (phase 42)
     bool mysteriousForm = false;  // a form is on, or its charge time is above 0
     bool modMusicReady = false;   // the enabled mods' music file is open
@@ -21,6 +33,6 @@ struct MusicSituation {
     int makerTheme = 0;
 };
 
-// The track the situation calls for (audio/tracks.h), kNoTrack for silence.
-// The act selection keeps whatever plays, so it returns currentTrack.
+// The track the situation calls for (audio/tracks.h), kNoTrack for silence;
+// KeepCurrent returns currentTrack.
 int selectMusic(const MusicSituation& situation, int currentTrack);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cmath>
-#include <cstdlib>
 
 #include "script/script.h"
 
@@ -45,9 +44,9 @@ inline float binaryOp(Op op, float x, float y) {
 
 inline float unaryOp(Op op, float x) { return op == Op::Not ? (x == 0.f ? 1.f : 0.f) : -x; }
 
-// a + (rand() mod 10001) * (b - a) / 10000, from the never-seeded rand.
-inline float randomBetween(float low, float high) {
-    int r = std::rand() % 10001;
+// a + (n mod 10001) * (b - a) / 10000 for a random number n.
+inline float randomBetween(float low, float high, int n) {
+    int r = n % 10001;
     return low + static_cast<float>(r) * (high - low) / 10000.f;
 }
 

@@ -39,6 +39,11 @@ struct ScriptHooks {
     VariableResolver resolveVariable = nullptr;
     std::function<float(int id)> getVariableById;
     std::function<void(int id, float value)> setVariableById;
+
+    // The game's random numbers (0 to 2147483647) for "random", so scripts
+    // draw from the same sequence as the rest of play. Unset: the script's
+    // own sequence.
+    std::function<int()> randomNumber;
 };
 
 // Runs every handler of `event` in each script with no error, scripts in

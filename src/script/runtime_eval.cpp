@@ -61,6 +61,13 @@ inline float lookupName(Script& script, const Expr& e, const ScriptHooks& hooks)
     return lookupNameFirst(script, e, hooks);
 }
 
+// The game's next random number, or the script's own when no game is there.
+int nextScriptRandom(Script& script, const ScriptHooks& hooks) {
+    if (hooks.randomNumber) return hooks.randomNumber();
+    script.ownRandom = script.ownRandom * 1103515245u + 12345u;
+    return int((script.ownRandom >> 1) & 0x7fffffff);
+}
+
 // Walks an expression tree node by node, counting each node as work; once
 // the work passes `limit` every further operand reads 0.
 struct MeteredEvaluator {
@@ -77,7 +84,7 @@ struct MeteredEvaluator {
             case ExprKind::Random: {
                 float low = operand(e->left.get());
                 float high = operand(e->right.get());
-                return randomBetween(low, high);
+                return randomBetween(low, high, nextScriptRandom(script, hooks));
             }
             case ExprKind::Binary: break;
         }
@@ -116,7 +123,7 @@ float runCode(const ExprCode& code, Script& script, const ScriptHooks& hooks) {
             case InstrKind::Unary: *top = unaryOp(in.op, *top); continue;
             case InstrKind::Random:
                 --top;
-                *top = randomBetween(top[0], top[1]);
+                *top = randomBetween(top[0], top[1], nextScriptRandom(script, hooks));
                 continue;
             case InstrKind::BinaryWith: x = *top; y = in.number; break;
             case InstrKind::NameWith:

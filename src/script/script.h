@@ -173,6 +173,9 @@ struct Script {
     int steps = 0;
     long work = 0;  // nodes and {name} groups evaluated in the current run
     bool stopped = false;
+    // "random" without a game to ask (tools and tests): the script's own
+    // sequence, the same in every run.
+    std::uint32_t ownRandom = 1;
 
     // Parser cursor, used while parsing one line.
     const std::vector<Token>* cursorTokens = nullptr;

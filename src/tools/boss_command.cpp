@@ -15,18 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
 #include "game/boss/boss.h"
 #include "game/boss/boss_autoplay.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
-#include "game/draw/wings.h"
+#include "game/core/play_frame.h"
 #include "game/cast/zones.h"
-#include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
-#include "tools/scratch_appdata.h"
+#include "tools/tool_world.h"
 #include "tools/png_output.h"
 
 namespace {
@@ -78,68 +76,63 @@ struct FightResult {
     int frames = 0;
 };
 
-void putInArena(GameState& gs, const BossArgs& a) {
-    float x = a.hasX ? a.x : gs.round.arenaLeft + 150.f;
-    float ground = groundHeightAt(gs.round.course.groundLine, x);
-    placePlayer(gs.player, {x, ground - gs.player.body.getRadius()});
-    gs.player.lastSafePosition = gs.player.body.getPosition();
-    updateCamera(gs);
+void putInArena(World& world, const BossArgs& a) {
+    float x = a.hasX ? a.x : world.round.arenaLeft + 150.f;
+    float ground = groundHeightAt(world.round.course.groundLine, x);
+    placePlayer(world.player, {x, ground - world.player.body.radius});
+    world.player.lastSafePosition = world.player.body.position;
 }
 
-FightResult fight(GameState& gs, const BossArgs& a) {
+void traceFrame(const World& world, int frame, int& lastPhase, int lastHearts) {
+    const BossState& b = world.round.boss;
+    float t = float(frame) / 60.f;
+    if (b.phase != lastPhase)
+        std::cout << "t " << formatNumber(t) << " phase " << bossPhaseName(b.phase) << " hp " << b.hitPoints
+                  << " hearts " << world.round.hearts << "\n";
+    lastPhase = b.phase;
+    if (world.round.hearts < lastHearts) {
+        sf::Vector2f p = world.player.body.position;
+        std::cout << "t " << formatNumber(t) << " hurt at " << formatNumber(p.x) << " " << formatNumber(p.y)
+                  << " vy " << formatNumber(world.player.velocityY) << "; boss at " << formatNumber(b.position.x)
+                  << " " << formatNumber(b.position.y) << "\n";
+    }
+}
+
+FightResult fight(World& world, const BossArgs& a) {
     FightResult result;
     int lastPhase = -1;
-    int lastHearts = gs.round.hearts;
+    int lastHearts = world.round.hearts;
     for (int i = 0; i < a.frames; ++i) {
-        if (a.autoplay) steerBossAutoplay(gs);
-        updatePlayerTimers(gs, gs.dt);
-        runPlaySteps(gs);
+        world.input = a.autoplay ? steerBossAutoplay(world) : PlayInput{};
+        if (world.input.flap) flapWings(world);
+        updatePlayerTimers(world, world.dt);
+        runPlaySteps(world);
         result.frames = i + 1;
-        const BossState& b = gs.round.boss;
-        if (a.trace && b.phase != lastPhase)
-            std::cout << "t " << formatNumber(float(i + 1) / 60.f) << " phase " << bossPhaseName(b.phase) << " hp "
-                      << b.hitPoints << " hearts " << gs.round.hearts << "\n";
-        lastPhase = b.phase;
-        if (a.trace && gs.round.hearts < lastHearts) {
-            sf::Vector2f p = gs.player.body.getPosition();
-            std::cout << "t " << formatNumber(float(i + 1) / 60.f) << " hurt at " << formatNumber(p.x) << " "
-                      << formatNumber(p.y) << " vy " << formatNumber(gs.player.velocityY) << "; boss at "
-                      << formatNumber(b.position.x) << " " << formatNumber(b.position.y) << "\n";
-        }
-        lastHearts = gs.round.hearts;
-        if (gs.round.goalReached) {
+        if (a.trace) traceFrame(world, i + 1, lastPhase, lastHearts);
+        lastHearts = world.round.hearts;
+        if (world.round.goalReached) {
             result.goal = true;
             break;
         }
-        bool died = gs.round.dead;
-        endPlayFrame(gs);
+        bool died = world.round.dead;
+        endPlayFrame(world);
+        world.events.clear();  // no sound, file or screen here
         if (died) {
             // The round started again: back into the arena for a fresh fight.
             ++result.deaths;
-            putInArena(gs, a);
+            putInArena(world, a);
         }
-        if (a.safe) gs.round.hearts = 3;
-        lastHearts = gs.round.hearts;
+        if (a.safe) world.round.hearts = 3;
+        lastHearts = world.round.hearts;
     }
     return result;
 }
 
-void printResult(const GameState& gs, const FightResult& r) {
-    const BossState& b = gs.round.boss;
+void printResult(const World& world, const FightResult& r) {
+    const BossState& b = world.round.boss;
     std::cout << "phase " << bossPhaseName(b.phase) << " hp " << b.hitPoints << "/" << b.maxHitPoints << " hearts "
-              << gs.round.hearts << " deaths " << r.deaths << " beaten " << (gs.round.bossBeaten ? 1 : 0) << " goal "
-              << (r.goal ? 1 : 0) << " seconds " << formatNumber(float(r.frames) / 60.f) << "\n";
-}
-
-int renderPng(GameState& gs, const std::string& path) {
-    if (!displayAvailable("boss")) return 1;
-    enterProgramFolder();
-    loadWingPictures(gs);
-    gs.fontLoaded = gs.font.loadFromFile(fontPath());
-    return writeFramePng("boss", path, [&](sf::RenderTarget& target) {
-        target.setView(gs.view);
-        drawPlayScreen(gs, target);
-    });
+              << world.round.hearts << " deaths " << r.deaths << " beaten " << (world.round.bossBeaten ? 1 : 0)
+              << " goal " << (r.goal ? 1 : 0) << " seconds " << formatNumber(float(r.frames) / 60.f) << "\n";
 }
 
 int runBoss(const std::vector<std::string>& args) {
@@ -150,21 +143,14 @@ int runBoss(const std::vector<std::string>& args) {
     }
     if (!a.png.empty() && !displayAvailable("boss")) return 1;
     if (!a.png.empty()) a.png = std::filesystem::absolute(a.png).string();
-    ScratchAppData scratch("boss");
-    auto owner = std::make_unique<GameState>();
-    GameState& gs = *owner;
-    gs.courses = buildAllCourses();
-    gs.progress.world = a.world;
-    gs.progress.character = a.character;
-    applyPhysicsProduct(gs, PhysicsFactors{});
-    gs.screen = Screen::Playing;
-    gs.dt = 1.f / 60.f;
-    if (a.seed >= 0) std::srand(unsigned(a.seed));
-    startRound(gs, a.zone, a.round);
-    putInArena(gs, a);
-    FightResult result = fight(gs, a);
-    printResult(gs, result);
-    return a.png.empty() ? 0 : renderPng(gs, a.png);
+    auto world = std::make_unique<World>();
+    setUpToolWorld(*world, a.world, a.character);
+    if (a.seed >= 0) seedPlayRandom(world->random, unsigned(a.seed));
+    startRound(*world, a.zone, a.round);
+    putInArena(*world, a);
+    FightResult result = fight(*world, a);
+    printResult(*world, result);
+    return a.png.empty() ? 0 : writeWorldPng("boss", *world, a.png);
 }
 
 ToolRegistrar reg{{"boss",

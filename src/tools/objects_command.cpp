@@ -7,21 +7,19 @@
 // in front of the player; --debug ITEM shows the debug placing screen with
 // item ITEM (0-19) selected; --character and --stones (the Secret Stones
 // held, 0-127) decide which portals are open.
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
-#include "app/game_state.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "game/objects/objects.h"
 #include "game/round/round_flow.h"
-#include "game/draw/wings.h"
 #include "game/cast/zones.h"
-#include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
 #include "tools/png_output.h"
+#include "tools/tool_world.h"
 
 namespace {
 
@@ -63,26 +61,22 @@ bool parseArgs(const std::vector<std::string>& a, ObjectsArgs& o) {
 
 // One of every placed kind in two rows ahead of the player, a Crawler and
 // a Buzzer, shots, a falling bomb, a burst and a sparkle.
-void addShowcase(GameState& gs, sf::Vector2f p) {
+void addShowcase(World& world, sf::Vector2f p) {
     for (int kind = 1; kind < kDebugItemCount; ++kind) {
         if (kind == kPlacedBomb) continue;
         int slot = kind < 12 ? kind - 1 : kind - 12;
         float y = kind < 12 ? p.y - 230.f : p.y - 150.f;
         float x = p.x - 330.f + 68.f * float(slot);
-        gs.objects.placed.push_back({kind, {x, kind == kPlacedSpikes ? p.y + 25.f : y}});
+        world.objects.placed.push_back({kind, {x, kind == kPlacedSpikes ? p.y + 25.f : y}});
     }
-    gs.objects.badniks.clear();
-    addBadnik(gs, 0, {p.x + 150.f, groundHeightAt(gs.round.course.groundLine, p.x + 150.f) - 14.f}, 0.f);
-    addBadnik(gs, 1, {p.x + 260.f, p.y - 60.f}, 3.f);
-    gs.objects.shots.push_back({{p.x + 230.f, p.y - 20.f}, {-120.f, 160.f}});
-    gs.objects.shots.push_back({{p.x + 200.f, p.y + 10.f}, {-150.f, 130.f}});
-    gs.objects.bombs.push_back({{p.x - 120.f, p.y - 60.f}, 0.f});
-    addBurst(gs, {p.x + 330.f, p.y - 40.f}, 26.f);
-    addSparkle(gs, {p.x - 220.f, p.y - 20.f});
-}
-
-int render(GameState& gs, const ObjectsArgs& o) {
-    return writeFramePng("objects", o.png, [&](sf::RenderTarget& target) { drawPlayScreen(gs, target); });
+    world.objects.badniks.clear();
+    addBadnik(world, 0, {p.x + 150.f, groundHeightAt(world.round.course.groundLine, p.x + 150.f) - 14.f}, 0.f);
+    addBadnik(world, 1, {p.x + 260.f, p.y - 60.f}, 3.f);
+    world.objects.shots.push_back({{p.x + 230.f, p.y - 20.f}, {-120.f, 160.f}});
+    world.objects.shots.push_back({{p.x + 200.f, p.y + 10.f}, {-150.f, 130.f}});
+    world.objects.bombs.push_back({{p.x - 120.f, p.y - 60.f}, 0.f});
+    addBurst(world, {p.x + 330.f, p.y - 40.f}, 26.f);
+    addSparkle(world, {p.x - 220.f, p.y - 20.f});
 }
 
 int runObjects(const std::vector<std::string>& args) {
@@ -92,42 +86,30 @@ int runObjects(const std::vector<std::string>& args) {
         return 2;
     }
     o.png = std::filesystem::absolute(o.png).string();
-    enterProgramFolder();
     if (!displayAvailable("objects")) return 1;
-    GameState gs;
-    gs.fontLoaded = gs.font.loadFromFile(fontPath());
-    loadWingPictures(gs);
-    gs.courses = buildAllCourses();
-    gs.progress.world = o.world;
-    gs.progress.character = o.character;
-    gs.progress.stonesMask = o.stones;
-    applyPhysicsProduct(gs, PhysicsFactors{});
-    gs.screen = Screen::Playing;
-    startRound(gs, o.zone, o.round);
-    float x = o.x >= 0.f ? o.x : gs.round.startPosition.x;
-    float ground = groundHeightAt(gs.round.course.groundLine, x);
-    placePlayer(gs.player, {x, ground < 600.f ? ground - gs.player.radius : 300.f});
-    gs.player.lastSafePosition = gs.player.body.getPosition();
-    if (o.showcase) addShowcase(gs, gs.player.body.getPosition());
+    auto owner = std::make_unique<World>();
+    World& world = *owner;
+    setUpToolWorld(world, o.world, o.character);
+    world.progress.stonesMask = o.stones;
+    startRound(world, o.zone, o.round);
+    standPlayerAt(world, o.x >= 0.f ? o.x : world.round.startPosition.x);
+    if (o.showcase) addShowcase(world, world.player.body.position);
     // A few frames so everything has moved into place, ending at the chosen time.
-    gs.round.invulnerableTime = 1000.f;
-    gs.dt = 1.f / 60.f;
-    gs.player.playTime = o.time - 10.f / 60.f;
+    world.round.invulnerableTime = 1000.f;
+    world.player.playTime = o.time - 10.f / 60.f;
     for (int i = 0; i < 10; ++i) {
-        updateBadniks(gs);
-        updateBuzzerShots(gs);
-        updateParticles(gs, gs.dt);
-        gs.player.playTime += gs.dt;
+        updateBadniks(world);
+        updateBuzzerShots(world);
+        updateParticles(world, world.dt);
+        world.player.playTime += world.dt;
     }
-    gs.player.playTime = o.time;
-    gs.round.invulnerableTime = 0.f;
-    gs.round.messageTime = 0.f;
-    updateCamera(gs);
-    if (o.debugItem >= 0) {
-        gs.screen = Screen::DebugFly;
-        gs.objects.debugSelection = o.debugItem;
-    }
-    return render(gs, o);
+    world.player.playTime = o.time;
+    world.round.invulnerableTime = 0.f;
+    world.round.messageTime = 0.f;
+    world.events.clear();
+    bool placing = o.debugItem >= 0;
+    if (placing) world.objects.debugSelection = o.debugItem;
+    return writeWorldPng("objects", world, o.png, placing);
 }
 
 ToolRegistrar reg{{"objects",

@@ -9,7 +9,7 @@
 // goal is 1 when the goal was reached, and the run stops there. The key
 // script has lines "FRAMES KEYS..." ("120 D", "30 D W"; keys A-Z, Space,
 // Left, Right, Up, Down; F flaps once as the line begins; # comments).
-#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Window/Keyboard.hpp>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -21,19 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "game/boss/boss.h"
+#include "game/core/play_frame.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
-#include "game/draw/wings.h"
 #include "game/cast/zones.h"
-#include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
-#include "tools/scratch_appdata.h"
-#include "tools/png_output.h"
+#include "tools/tool_world.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -121,14 +118,17 @@ struct RunResult {
     bool goal = false;
 };
 
-void holdKeys(GameState& gs, const KeyLine* line) {
-    releaseAllKeys(gs);
-    if (!line) return;
-    for (auto k : line->keys)
-        if (k != sf::Keyboard::F) setKeyHeld(gs, k, true);
+PlayInput inputOf(const KeyLine* line) {
+    std::vector<int> keys;
+    if (line)
+        for (auto k : line->keys)
+            if (k != sf::Keyboard::F) keys.push_back(k);
+    return toolInputOfKeys(keys);
 }
 
-RunResult run(GameState& gs, const std::vector<KeyLine>& script, int frames) {
+// Frames as the game plays them, stopping as soon as the goal is touched
+// (before the round would end).
+RunResult run(World& world, const std::vector<KeyLine>& script, int frames) {
     RunResult result;
     size_t line = 0;
     int left = script.empty() ? 0 : script[0].frames;
@@ -139,43 +139,33 @@ RunResult run(GameState& gs, const std::vector<KeyLine>& script, int frames) {
             lineStarts = true;
         }
         const KeyLine* current = line < script.size() ? &script[line] : nullptr;
-        holdKeys(gs, current);
-        if (current && lineStarts && current->flap) flapWings(gs);
+        world.input = inputOf(current);
+        if (current && lineStarts && current->flap) flapWings(world);
         lineStarts = false;
         --left;
-        updatePlayerTimers(gs, gs.dt);
-        runPlaySteps(gs);
-        result.died = result.died || gs.round.dead;
-        if (gs.round.goalReached) {
+        updatePlayerTimers(world, world.dt);
+        runPlaySteps(world);
+        result.died = result.died || world.round.dead;
+        if (world.round.goalReached) {
             result.goal = true;
             break;
         }
-        endPlayFrame(gs);
+        endPlayFrame(world);
+        world.events.clear();  // no sound, file or screen here
     }
     return result;
 }
 
-void printState(const GameState& gs, const RunResult& r) {
-    sf::Vector2f at = gs.player.body.getPosition();
-    const RoundState& round = gs.round;
+void printState(const World& world, const RunResult& r) {
+    sf::Vector2f at = world.player.body.position;
+    const RoundState& round = world.round;
     std::cout << "x " << formatNumber(at.x) << " y " << formatNumber(at.y) << " vy "
-              << formatNumber(gs.player.velocityY) << " hearts " << formatNumber(float(round.hearts)) << " gems "
+              << formatNumber(world.player.velocityY) << " hearts " << formatNumber(float(round.hearts)) << " gems "
               << formatNumber(float(round.gems)) << " air " << formatNumber(round.air) << " dead "
               << (r.died ? 1 : 0) << " goal " << (r.goal ? 1 : 0);
     if (round.round >= 2)
         std::cout << " boss " << bossPhaseName(round.boss.phase) << " hp " << round.boss.hitPoints;
     std::cout << "\n";
-}
-
-int renderPng(GameState& gs, const std::string& path) {
-    if (!displayAvailable("play")) return 1;
-    enterProgramFolder();
-    loadWingPictures(gs);
-    gs.fontLoaded = gs.font.loadFromFile(fontPath());
-    return writeFramePng("play", path, [&](sf::RenderTarget& target) {
-        target.setView(gs.view);
-        drawPlayScreen(gs, target);
-    });
 }
 
 int runPlay(const std::vector<std::string>& args) {
@@ -193,25 +183,14 @@ int runPlay(const std::vector<std::string>& args) {
     if (!script) return 2;
     if (!p.png.empty()) p.png = std::filesystem::absolute(p.png).string();
 
-    ScratchAppData scratch("play");
-    auto gs = std::make_unique<GameState>();
-    gs->courses = buildAllCourses();
-    gs->progress.world = p.world;
-    gs->progress.character = p.character;
-    applyPhysicsProduct(*gs, PhysicsFactors{});
-    gs->screen = Screen::Playing;
-    gs->dt = 1.f / 60.f;
-    startRound(*gs, p.zone, p.round);
-    placePlayer(gs->player, gs->round.startPosition);
-    if (p.hasX) {
-        float ground = groundHeightAt(gs->round.course.groundLine, p.x);
-        placePlayer(gs->player, {p.x, ground - gs->player.body.getRadius()});
-        gs->player.lastSafePosition = gs->player.body.getPosition();
-    }
-    updateCamera(*gs);
-    RunResult result = run(*gs, *script, p.frames);
-    printState(*gs, result);
-    return p.png.empty() ? 0 : renderPng(*gs, p.png);
+    auto world = std::make_unique<World>();
+    setUpToolWorld(*world, p.world, p.character);
+    startRound(*world, p.zone, p.round);
+    placePlayer(world->player, world->round.startPosition);
+    if (p.hasX) standPlayerAt(*world, p.x);
+    RunResult result = run(*world, *script, p.frames);
+    printState(*world, result);
+    return p.png.empty() ? 0 : writeWorldPng("play", *world, p.png);
 }
 
 ToolRegistrar reg{{"play",

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include <memory>
+
+#include "game/core/world.h"
 #include "game/course/course_table.h"
 #include "game/round/round_flow.h"
 #include "game/scripting/game_hooks.h"
@@ -79,36 +81,37 @@ void printHandlers(const zelk::Script* script) {
 }
 
 // The built-in round 1 of world 0, zone 0, with the player at its start.
-void setUpHeadlessRound(GameState& gs) {
-    gs.courses = buildAllCourses();
-    gs.progress.world = 0;
-    gs.progress.character = 0;
-    startRound(gs, 0, 1);
-    gs.player.body.setPosition(gs.round.startPosition);
-    gs.screen = Screen::Playing;
+void setUpHeadlessRound(World& world) {
+    world.courses = buildAllCourses();
+    world.progress.world = 0;
+    world.progress.character = 0;
+    startRound(world, 0, 1);
+    world.player.body.position = world.round.startPosition;
+    world.view = PlayView::Course;
 }
 
-void printState(const GameState& gs) {
+void printState(const World& world) {
     static const char* const names[] = {"gems", "hearts", "x",    "y",    "vx",
                                         "vy",   "gravity", "speed", "jump", "size"};
     for (const char* name : names) {
         float value = 0.f;
-        getGameVariable(gs, name, value);
+        getGameVariable(world, name, value);
         std::cout << name << ' ' << zelk::formatNumber(value) << '\n';
     }
 }
 
 int runEvent(const std::shared_ptr<zelk::Script>& script, const ScriptArgs& a) {
-    auto gs = std::make_unique<GameState>();
-    setUpHeadlessRound(*gs);
-    if (script) gs->script.scripts.push_back(script);
-    gs->script.recordSays = true;
+    auto world = std::make_unique<World>();
+    setUpHeadlessRound(*world);
+    if (script) world->script.scripts.push_back(script);
+    world->script.recordSays = true;
     for (long i = 0; i < a.times; ++i) {
-        raiseScriptEvent(*gs, a.event);
-        applyScriptDamage(*gs);  // as the next frame of play would
+        raiseScriptEvent(*world, a.event);
+        applyScriptDamage(*world);  // as the next frame of play would
+        world->events.clear();      // sounds: nothing plays here
     }
-    for (const auto& text : gs->script.sayLog) std::cout << "say: " << text << '\n';
-    printState(*gs);
+    for (const auto& text : world->script.sayLog) std::cout << "say: " << text << '\n';
+    printState(*world);
     return 0;
 }
 

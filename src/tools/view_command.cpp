@@ -10,18 +10,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <vector>
 
-#include "app/game_state.h"
-#include "app/input.h"
 #include "game/draw/draw_round.h"
 #include "game/player/movement.h"
 #include "game/round/round_loader.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/wings.h"
 #include "game/cast/zones.h"
 #include "platform/platform.h"
 #include "tools/commands.h"
 #include "tools/png_output.h"
+#include "tools/tool_world.h"
 
 #if __has_include("game/course/course_table.h")
 #include "game/course/course_table.h"
@@ -102,49 +104,70 @@ Course courseFor(const ViewArgs& v) {
 #endif
 }
 
-void setUp(GameState& gs, const ViewArgs& v) {
-    gs.progress.world = v.world;
-    gs.progress.character = v.character;
-    applyPhysicsProduct(gs, PhysicsFactors{});
-    loadCourseIntoRound(gs, courseFor(v), v.world, v.zone, v.round);
-    gs.screen = Screen::Playing;
+// The chosen course on its own, without the round's automatic objects.
+void setUp(World& world, const ViewArgs& v) {
+    world.progress.world = v.world;
+    world.progress.character = v.character;
+    applyPhysicsProduct(world, PhysicsFactors{});
+    loadCourseIntoRound(world, courseFor(v), v.world, v.zone, v.round);
+    world.view = PlayView::Course;
 }
 
-int renderPng(GameState& gs, const ViewArgs& v) {
-    float x = v.x.value_or(gs.round.startPosition.x);
-    float ground = groundHeightAt(gs.round.course.groundLine, x);
-    float r = gs.player.body.getRadius();
-    placePlayer(gs.player, {x, ground < 600.f ? ground - r : 300.f});
-    gs.player.lastSafePosition = gs.player.body.getPosition();
-    updatePlayerMovement(gs, 1.f / 60.f);
-    return writeFramePng("view", v.png, [&](sf::RenderTarget& target) { drawRound(target, gs); });
+PlayScene sceneOf(const World& world, const WingPictures& wings) {
+    PlayScene scene{world};
+    scene.view = toolCamera(world);
+    scene.wings = &wings;
+    return scene;
 }
 
-void readHeldKeys(GameState& gs, bool focused) {
+int renderPng(World& world, const ViewArgs& v) {
+    standPlayerAt(world, v.x.value_or(world.round.startPosition.x));
+    updatePlayerMovement(world, 1.f / 60.f);
+    WingPictures wings;
+    loadWingPictures(wings);
+    return writeFramePng("view", v.png, [&](sf::RenderTarget& target) { drawRound(target, sceneOf(world, wings)); });
+}
+
+PlayInput heldInput(bool focused) {
     const sf::Keyboard::Key keys[] = {sf::Keyboard::A,    sf::Keyboard::D,    sf::Keyboard::W,
                                       sf::Keyboard::S,    sf::Keyboard::Space, sf::Keyboard::Left,
                                       sf::Keyboard::Right, sf::Keyboard::Up,  sf::Keyboard::Down};
-    for (auto k : keys) setKeyHeld(gs, k, focused && sf::Keyboard::isKeyPressed(k));
+    std::vector<int> held;
+    for (auto k : keys)
+        if (focused && sf::Keyboard::isKeyPressed(k)) held.push_back(k);
+    return toolInputOfKeys(held);
 }
 
 // Stand-in for the round's hurt: only the blinking shows it here.
-void blinkOnFall(GameState& gs) { gs.round.invulnerableTime = 1.5f; }
+void blinkOnFall(World& world) { world.round.invulnerableTime = 1.5f; }
 
-void handleKey(GameState& gs, const ViewArgs& v, sf::Keyboard::Key key, sf::RenderWindow& w) {
+void handleKey(World& world, const ViewArgs& v, sf::Keyboard::Key key, sf::RenderWindow& w) {
     if (key == sf::Keyboard::Escape) w.close();
-    if (key == sf::Keyboard::F) flapWings(gs);
-    if (key == sf::Keyboard::R) setUp(gs, v);
+    if (key == sf::Keyboard::F) flapWings(world);
+    if (key == sf::Keyboard::R) setUp(world, v);
     if (key == sf::Keyboard::B) {
-        bool flying = gs.screen == Screen::DebugFly;
-        gs.screen = flying ? Screen::Playing : Screen::DebugFly;
-        if (flying) leaveDebugFlight(gs);
+        bool flying = world.view == PlayView::Placing;
+        world.view = flying ? PlayView::Course : PlayView::Placing;
+        if (flying) leaveDebugFlight(world);
     }
 }
 
-int playWindow(GameState& gs, const ViewArgs& v) {
+void drawPosition(sf::RenderWindow& window, const sf::Font& font, const World& world) {
+    char line[96];
+    sf::Vector2f p = world.player.body.position;
+    std::snprintf(line, sizeof line, "x %.0f  y %.0f  %s", p.x, p.y,
+                  world.view == PlayView::Placing ? "(flying)" : "");
+    sf::Text text(line, font, 14);
+    text.setPosition(8.f, 6.f);
+    window.setView(window.getDefaultView());
+    window.draw(text);
+}
+
+int playWindow(World& world, const ViewArgs& v) {
     sf::RenderWindow window(sf::VideoMode(800, 600), "Zelkland - " + zoneAt(v.world, v.zone).name);
     window.setFramerateLimit(60);
-    loadWingPictures(gs);
+    WingPictures wings;
+    loadWingPictures(wings);
     sf::Font font;
     bool haveFont = font.loadFromFile(fontPath());
     sf::Clock clock;
@@ -155,27 +178,18 @@ int playWindow(GameState& gs, const ViewArgs& v) {
             if (e.type == sf::Event::Closed) window.close();
             if (e.type == sf::Event::LostFocus) focused = false;
             if (e.type == sf::Event::GainedFocus) focused = true;
-            if (e.type == sf::Event::KeyPressed) handleKey(gs, v, e.key.code, window);
+            if (e.type == sf::Event::KeyPressed) handleKey(world, v, e.key.code, window);
         }
         float dt = std::min(clock.restart().asSeconds(), 0.1f);
-        readHeldKeys(gs, focused);
-        movePlayerFrame(gs, dt);
-        updateDebugFlight(gs, dt);
-        checkFallOut(gs, &blinkOnFall);
-        if (gs.round.invulnerableTime > 0.f) gs.round.invulnerableTime -= dt;
-        updateCamera(gs);
+        world.input = heldInput(focused);
+        movePlayerFrame(world, dt);
+        updateDebugFlight(world, dt);
+        checkFallOut(world, &blinkOnFall);
+        if (world.round.invulnerableTime > 0.f) world.round.invulnerableTime -= dt;
+        world.events.clear();
         window.clear(sf::Color(20, 20, 30));
-        drawRound(window, gs);
-        if (haveFont) {
-            char line[96];
-            sf::Vector2f p = gs.player.body.getPosition();
-            std::snprintf(line, sizeof line, "x %.0f  y %.0f  %s", p.x, p.y,
-                          gs.screen == Screen::DebugFly ? "(flying)" : "");
-            sf::Text text(line, font, 14);
-            text.setPosition(8.f, 6.f);
-            window.setView(window.getDefaultView());
-            window.draw(text);
-        }
+        drawRound(window, sceneOf(world, wings));
+        if (haveFont) drawPosition(window, font, world);
         window.display();
     }
     return 0;
@@ -192,13 +206,10 @@ int runView(const std::vector<std::string>& args) {
     if (!v.png.empty()) v.png = std::filesystem::absolute(v.png).string();
     if (!displayAvailable("view")) return 1;
     enterProgramFolder();
-    GameState gs;
-    setUp(gs, v);
-    if (!v.png.empty()) {
-        loadWingPictures(gs);
-        return renderPng(gs, v);
-    }
-    return playWindow(gs, v);
+    auto world = std::make_unique<World>();
+    setUp(*world, v);
+    if (!v.png.empty()) return renderPng(*world, v);
+    return playWindow(*world, v);
 }
 
 ToolRegistrar reg{{"view", "view WORLD ZONE ROUND [--x X] [--png OUT.png] [--character N]   look at or play a course",

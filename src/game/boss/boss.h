@@ -4,10 +4,10 @@
 #include <vector>
 
 // The boss of rounds 2 and 3: its state, its shots and the rules shared by
-// its files (boss_*.cpp). One BossState lives in the round (gs.round.boss)
+// its files (boss_*.cpp). One BossState lives in the round (world.round.boss)
 // and is reset by every round start.
 
-struct GameState;
+struct World;
 
 // The ten machines: round 2 and round 3 of each zone style, and the two
 // fights of the last zone of a world.
@@ -177,3 +177,10 @@ bool bossTouchable(const BossState& b);
 const char* bossPhaseName(int phase);
 // "PROPELLER BOT" ... the machine's name.
 const char* bossMachineName(BossKind kind);
+
+// The fight's steps in a frame of play. A round start resets the boss (full
+// hit points, the fight not begun); the boss step runs after falling out,
+// and its shots after the bombs.
+void resetBoss(World& world);
+void updateBoss(World& world);
+void updateBossShots(World& world);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/player/movement.h"
 #include "game/objects/objects.h"
@@ -25,11 +25,11 @@ void throwRocks(BossState& b, float extra) {
     for (float x : xs) dropRock(b, b.position, {x + extra, -420.f});
 }
 
-bool spinnerPhase(GameState& gs, BossState& b, float dt) {
+bool spinnerPhase(World& world, BossState& b, float dt) {
     float f = bossSpeedFactor(b);
     switch (b.phase) {
         case BossPhase::SpinChase:
-            moveTo(b, {clampToArena(gs, playerAt(gs).x, 80.f), b.baseHeight + 40.f}, 110.f * f, dt);
+            moveTo(b, {clampToArena(world, playerAt(world).x, 80.f), b.baseHeight + 40.f}, 110.f * f, dt);
             if (b.phaseTime >= 3.f) setPhase(b, BossPhase::SpinThrow);
             return true;
         case BossPhase::SpinThrow:
@@ -47,48 +47,48 @@ bool spinnerPhase(GameState& gs, BossState& b, float dt) {
 
 void landDriller(BossState& b) { startRest(b, kBossLandY, 400.f, 2.4f); }
 
-void drillDown(GameState& gs, BossState& b, float dt) {
+void drillDown(World& world, BossState& b, float dt) {
     float before = b.position.y;
     bool down = moveTo(b, {b.position.x, 640.f}, 450.f, dt);
-    if (before < kGroundBurstY && b.position.y >= kGroundBurstY) addBurst(gs, {b.position.x, kGroundBurstY}, 30.f);
+    if (before < kGroundBurstY && b.position.y >= kGroundBurstY) addBurst(world, {b.position.x, kGroundBurstY}, 30.f);
     if (down) setPhase(b, BossPhase::Underground);
 }
 
-void erupt(GameState& gs, BossState& b) {
+void erupt(World& world, BossState& b) {
     float x = b.position.x;
-    addBurst(gs, {x, kGroundBurstY}, 45.f);
+    addBurst(world, {x, kGroundBurstY}, 45.f);
     dropRock(b, {x - 10.f, 500.f}, {-160.f, -380.f});
     dropRock(b, {x + 10.f, 500.f}, {160.f, -380.f});
     setPhase(b, BossPhase::DrillUp);
 }
 
 // Every third rock falls above the player, the others anywhere in the arena.
-void dropRainRock(GameState& gs, BossState& b) {
-    Arena a = arenaOf(gs);
+void dropRainRock(World& world, BossState& b) {
+    Arena a = arenaOf(world);
     b.volleyCount += 1;
-    float x = b.volleyCount % 3 == 0 ? playerAt(gs).x : randomBetween(a.left + 40.f, a.left + 759.f);
+    float x = b.volleyCount % 3 == 0 ? playerAt(world).x : randomBetween(world, a.left + 40.f, a.left + 759.f);
     dropRock(b, {x, -40.f}, {0.f, 0.f});
 }
 
-bool drillerPhase(GameState& gs, BossState& b, float dt) {
+bool drillerPhase(World& world, BossState& b, float dt) {
     float f = bossSpeedFactor(b);
     switch (b.phase) {
         case BossPhase::DrillDown:
-            drillDown(gs, b, dt);
+            drillDown(world, b, dt);
             return true;
         case BossPhase::Underground:
-            moveTo(b, {clampToArena(gs, playerAt(gs).x, 60.f), 640.f}, 260.f * f, dt);
-            if (b.phaseTime >= 1.6f) erupt(gs, b);
+            moveTo(b, {clampToArena(world, playerAt(world).x, 60.f), 640.f}, 260.f * f, dt);
+            if (b.phaseTime >= 1.6f) erupt(world, b);
             return true;
         case BossPhase::DrillUp:
             if (moveTo(b, {b.position.x, b.baseHeight}, 650.f, dt)) landDriller(b);
             return true;
         case BossPhase::RockDrop:
-            moveTo(b, {arenaOf(gs).middle, 150.f}, 300.f * f, dt);
+            moveTo(b, {arenaOf(world).middle, 150.f}, 300.f * f, dt);
             b.subTimer += dt;
             if (b.subTimer >= 0.32f / f) {
                 b.subTimer -= 0.32f / f;
-                dropRainRock(gs, b);
+                dropRainRock(world, b);
             }
             if (b.volleyCount >= 8) setPhase(b, BossPhase::RockPause);
             return true;
@@ -128,18 +128,18 @@ void turnFireOrbs(BossState& b, float dt) {
     b.orbitAngle += (b.phase == BossPhase::SpinChase ? 5.f : 2.5f) * dt;
 }
 
-void spinFireOrbs(GameState& gs, BossState& b, float dt) {
+void spinFireOrbs(World& world, BossState& b, float dt) {
     turnFireOrbs(b, dt);
     if (!bossTouchable(b) || b.orbitRadius <= kFireOrbsHurtAbove) return;
     for (int i = 0; i < 4; ++i)
-        if (touchesPlayer(gs.player, fireOrbAt(b, i), kFireOrbRadius)) {
-            hurtPlayer(gs);
+        if (touchesPlayer(world.player, fireOrbAt(b, i), kFireOrbRadius)) {
+            hurtPlayer(world);
             return;
         }
 }
 
-void chooseHotAttack(GameState& gs, BossState& b) {
-    (void)gs;
+void chooseHotAttack(World& world, BossState& b) {
+    (void)world;
     b.volleyCount = 0;
     if (b.kind == BossKind::FlameSpinner) {
         setPhase(b, BossPhase::SpinChase);
@@ -150,9 +150,9 @@ void chooseHotAttack(GameState& gs, BossState& b) {
     setPhase(b, drill ? BossPhase::DrillDown : BossPhase::RockDrop);
 }
 
-bool runHotPhase(GameState& gs, BossState& b, float dt) {
+bool runHotPhase(World& world, BossState& b, float dt) {
     if (!isHotBoss(b)) return false;
-    return b.kind == BossKind::FlameSpinner ? spinnerPhase(gs, b, dt) : drillerPhase(gs, b, dt);
+    return b.kind == BossKind::FlameSpinner ? spinnerPhase(world, b, dt) : drillerPhase(world, b, dt);
 }
 
 }  // namespace bossimpl

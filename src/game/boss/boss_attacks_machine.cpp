@@ -3,7 +3,7 @@
 // charging the arena floor (first) and a volley of aimed shots.
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/round/round_flow.h"
 
@@ -25,11 +25,11 @@ void startBeam(BossState& b) {
     sendShockwave(b, b.position.x + 30.f, 1.f);
 }
 
-void beamStep(GameState& gs, BossState& b) {
+void beamStep(World& world, BossState& b) {
     if (b.phaseTime < 0.7f) {
-        sf::Vector2f p = playerAt(gs);
-        float reach = 16.f + 0.6f * gs.player.body.getRadius();
-        if (std::fabs(p.x - b.position.x) < reach && p.y > b.position.y) hurtPlayer(gs);
+        sf::Vector2f p = playerAt(world);
+        float reach = 16.f + 0.6f * world.player.body.radius;
+        if (std::fabs(p.x - b.position.x) < reach && p.y > b.position.y) hurtPlayer(world);
         return;
     }
     b.volleyCount += 1;
@@ -39,15 +39,15 @@ void beamStep(GameState& gs, BossState& b) {
         startRest(b, 480.f, 300.f, b.faster ? 1.9f : 2.8f);
 }
 
-bool laserPhase(GameState& gs, BossState& b, float dt) {
+bool laserPhase(World& world, BossState& b, float dt) {
     switch (b.phase) {
         case BossPhase::LaserAim: {
-            moveTo(b, {clampToArena(gs, playerAt(gs).x, 50.f), b.baseHeight}, laserFollowSpeed(b), dt);
+            moveTo(b, {clampToArena(world, playerAt(world).x, 50.f), b.baseHeight}, laserFollowSpeed(b), dt);
             if (b.phaseTime >= laserAimTime(b)) startBeam(b);
             return true;
         }
         case BossPhase::LaserBeam:
-            beamStep(gs, b);
+            beamStep(world, b);
             return true;
         default:
             return false;
@@ -57,13 +57,13 @@ bool laserPhase(GameState& gs, BossState& b, float dt) {
 void landMech(BossState& b) { startRest(b, kBossLandY, 400.f, 2.4f); }
 
 // The player stands on the ground line inside the arena.
-bool standsOnArenaFloor(const GameState& gs) {
-    Arena a = arenaOf(gs);
-    float x = playerAt(gs).x;
-    return gs.player.onGround && gs.player.onTerrain && x >= a.left && x <= a.right;
+bool standsOnArenaFloor(const World& world) {
+    Arena a = arenaOf(world);
+    float x = playerAt(world).x;
+    return world.player.onGround && world.player.onTerrain && x >= a.left && x <= a.right;
 }
 
-bool mechPhase(GameState& gs, BossState& b, float dt) {
+bool mechPhase(World& world, BossState& b, float dt) {
     float f = bossSpeedFactor(b);
     switch (b.phase) {
         case BossPhase::MechVolley:
@@ -71,7 +71,7 @@ bool mechPhase(GameState& gs, BossState& b, float dt) {
             if (b.volleyCount < 3 && b.subTimer >= 0.5f / f) {
                 b.subTimer -= 0.5f / f;
                 b.volleyCount += 1;
-                fireAimedShot(b, b.position + sf::Vector2f(0.f, 20.f), playerAt(gs), 280.f * f);
+                fireAimedShot(b, b.position + sf::Vector2f(0.f, 20.f), playerAt(world), 280.f * f);
             }
             if (b.volleyCount >= 3) setPhase(b, BossPhase::MechPause);
             return true;
@@ -84,8 +84,8 @@ bool mechPhase(GameState& gs, BossState& b, float dt) {
         case BossPhase::FloorCharged:
             if (b.phaseTime >= 1.4f)
                 landMech(b);
-            else if (standsOnArenaFloor(gs))
-                hurtPlayer(gs);
+            else if (standsOnArenaFloor(world))
+                hurtPlayer(world);
             return true;
         default:
             return false;
@@ -102,8 +102,8 @@ float laserAimTime(const BossState& b) {
 
 float laserFollowSpeed(const BossState& b) { return (b.faster ? 330.f : 240.f) * bossSpeedFactor(b); }
 
-void chooseMachineAttack(GameState& gs, BossState& b) {
-    (void)gs;
+void chooseMachineAttack(World& world, BossState& b) {
+    (void)world;
     b.volleyCount = 0;
     if (b.kind == BossKind::LaserDrone) {
         setPhase(b, BossPhase::LaserAim);
@@ -114,9 +114,9 @@ void chooseMachineAttack(GameState& gs, BossState& b) {
     setPhase(b, charge ? BossPhase::FloorWarn : BossPhase::MechVolley);
 }
 
-bool runMachinePhase(GameState& gs, BossState& b, float dt) {
+bool runMachinePhase(World& world, BossState& b, float dt) {
     if (!isMachineBoss(b)) return false;
-    return b.kind == BossKind::LaserDrone ? laserPhase(gs, b, dt) : mechPhase(gs, b, dt);
+    return b.kind == BossKind::LaserDrone ? laserPhase(world, b, dt) : mechPhase(world, b, dt);
 }
 
 }  // namespace bossimpl

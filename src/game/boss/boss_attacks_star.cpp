@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/objects/objects.h"
 
@@ -30,10 +30,10 @@ void finishNovaAttack(BossState& b) {
         setPhase(b, BossPhase::Rising);
 }
 
-void dashStep(GameState& gs, BossState& b, float dt) {
+void dashStep(World& world, BossState& b, float dt) {
     bool there = moveTo(b, b.target, 760.f * bossSpeedFactor(b), dt);
     if (!there && b.phaseTime <= 1.5f) return;
-    addBurst(gs, b.position, 22.f);
+    addBurst(world, b.position, 22.f);
     b.volleyCount += 1;
     if (b.volleyCount < (bossHalfHealth(b) ? 3 : 2))
         setPhase(b, BossPhase::DashAim);
@@ -55,7 +55,7 @@ void homingStep(BossState& b) {
 
 // 14 slots sweep the lanes out and back; the lane left free moves by 3 on
 // the way back.
-void rainStep(GameState& gs, BossState& b, float dt) {
+void rainStep(World& world, BossState& b, float dt) {
     float every = bossHalfHealth(b) ? 0.08f : 0.12f;
     b.subTimer += dt;
     while (b.subTimer >= every && b.volleyCount < kRainSlots) {
@@ -65,30 +65,30 @@ void rainStep(GameState& gs, BossState& b, float dt) {
         int lane = out ? slot : kRainSlots - 1 - slot;
         int empty = out ? b.emptyLane : (b.emptyLane + 3) % kLanes;
         if (lane == empty) continue;
-        Arena a = arenaOf(gs);
+        Arena a = arenaOf(world);
         float width = (a.right - a.left) / float(kLanes);
         dropRock(b, {a.left + width * (float(lane) + 0.5f), -40.f}, {0.f, 120.f});
     }
     if (b.volleyCount >= kRainSlots) finishNovaAttack(b);
 }
 
-bool novaPhase(GameState& gs, BossState& b, float dt) {
+bool novaPhase(World& world, BossState& b, float dt) {
     switch (b.phase) {
         case BossPhase::DashAim:
             if (b.phaseTime <= 0.45f) {
-                sf::Vector2f p = playerAt(gs);
-                b.target = {clampToArena(gs, p.x, 50.f), std::min(p.y, 480.f)};
+                sf::Vector2f p = playerAt(world);
+                b.target = {clampToArena(world, p.x, 50.f), std::min(p.y, 480.f)};
             }
             if (b.phaseTime >= 0.65f / std::sqrt(bossSpeedFactor(b))) setPhase(b, BossPhase::Dash);
             return true;
         case BossPhase::Dash:
-            dashStep(gs, b, dt);
+            dashStep(world, b, dt);
             return true;
         case BossPhase::HomingRings:
             homingStep(b);
             return true;
         case BossPhase::LaneRain:
-            rainStep(gs, b, dt);
+            rainStep(world, b, dt);
             return true;
         default:
             return false;
@@ -102,9 +102,9 @@ int stompCount(const BossState& b) {
     return bossHalfHealth(b) ? n + 1 : n;
 }
 
-void spiralStep(GameState& gs, BossState& b, float dt) {
+void spiralStep(World& world, BossState& b, float dt) {
     float f = std::min(bossSpeedFactor(b), 1.5f);
-    moveTo(b, {arenaOf(gs).middle, b.baseHeight}, 260.f, dt);
+    moveTo(b, {arenaOf(world).middle, b.baseHeight}, 260.f, dt);
     float every = b.gentle ? 0.2f : 0.13f;
     float end = b.gentle ? 2.8f : 3.5f;
     int count = !b.gentle && bossHalfHealth(b) ? 3 : 2;
@@ -117,10 +117,10 @@ void spiralStep(GameState& gs, BossState& b, float dt) {
     if (b.phaseTime >= end) restEngine(b);
 }
 
-void stompLanded(GameState& gs, BossState& b) {
+void stompLanded(World& world, BossState& b) {
     float x = b.position.x;
-    addBurst(gs, {x - 35.f, 511.f}, 25.f);
-    addBurst(gs, {x + 35.f, 511.f}, 25.f);
+    addBurst(world, {x - 35.f, 511.f}, 25.f);
+    addBurst(world, {x + 35.f, 511.f}, 25.f);
     b.repeatCount += 1;
     if (b.repeatCount < stompCount(b)) {
         setPhase(b, BossPhase::StompLanded);
@@ -131,25 +131,25 @@ void stompLanded(GameState& gs, BossState& b) {
     restEngine(b);
 }
 
-bool eclipsePhase(GameState& gs, BossState& b, float dt) {
+bool eclipsePhase(World& world, BossState& b, float dt) {
     float f = std::min(bossSpeedFactor(b), 1.5f);
     switch (b.phase) {
         case BossPhase::Spiral:
-            spiralStep(gs, b, dt);
+            spiralStep(world, b, dt);
             return true;
         case BossPhase::StompWait:
             if (b.phaseTime < 0.35f) return true;
-            b.position = {clampToArena(gs, playerAt(gs).x, 60.f), 170.f};
+            b.position = {clampToArena(world, playerAt(world).x, 60.f), 170.f};
             setPhase(b, BossPhase::StompFollow);
             return true;
         case BossPhase::StompFollow:
             if (b.phaseTime < 0.85f)
-                moveTo(b, {clampToArena(gs, playerAt(gs).x, 60.f), 170.f}, 260.f * f, dt);
+                moveTo(b, {clampToArena(world, playerAt(world).x, 60.f), 170.f}, 260.f * f, dt);
             else if (b.phaseTime >= stompHoldTime(b))
                 setPhase(b, BossPhase::StompDrop);
             return true;
         case BossPhase::StompDrop:
-            if (moveTo(b, {b.position.x, kBossLandY}, 900.f, dt)) stompLanded(gs, b);
+            if (moveTo(b, {b.position.x, kBossLandY}, 900.f, dt)) stompLanded(world, b);
             return true;
         case BossPhase::StompLanded:
             if (b.phaseTime >= 0.45f) setPhase(b, BossPhase::StompWait);
@@ -163,13 +163,12 @@ bool eclipsePhase(GameState& gs, BossState& b, float dt) {
 
 float stompHoldTime(const BossState& b) { return b.gentle ? 1.6f : 1.2f; }
 
-void chooseStarAttack(GameState& gs, BossState& b) {
-    (void)gs;
+void chooseStarAttack(World& world, BossState& b) {
     b.volleyCount = 0;
     if (b.kind == BossKind::NovaSentinel) {
         int attack = b.attackCycle % 3;
         b.attackCycle += 1;
-        if (attack == 2) b.emptyLane = std::rand() % kLanes;
+        if (attack == 2) b.emptyLane = nextRandom(world.random) % kLanes;
         setPhase(b, attack == 0 ? BossPhase::DashAim : attack == 1 ? BossPhase::HomingRings : BossPhase::LaneRain);
         return;
     }
@@ -179,9 +178,9 @@ void chooseStarAttack(GameState& gs, BossState& b) {
     setPhase(b, spiral ? BossPhase::Spiral : BossPhase::StompWait);
 }
 
-bool runStarPhase(GameState& gs, BossState& b, float dt) {
+bool runStarPhase(World& world, BossState& b, float dt) {
     if (!isStarBoss(b)) return false;
-    return b.kind == BossKind::NovaSentinel ? novaPhase(gs, b, dt) : eclipsePhase(gs, b, dt);
+    return b.kind == BossKind::NovaSentinel ? novaPhase(world, b, dt) : eclipsePhase(world, b, dt);
 }
 
 }  // namespace bossimpl

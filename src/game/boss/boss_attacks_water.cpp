@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/player/movement.h"
 
@@ -44,18 +44,18 @@ void landSubmarine(BossState& b) { startRest(b, kBossLandY, 250.f, 2.4f); }
 
 // The whirlpool draws the player in: sideways at 120 * f px/s, and while
 // the player is in the air, upwards or downwards towards the boss too.
-void pullPlayer(GameState& gs, const BossState& b, float dt) {
-    PlayerState& p = gs.player;
-    sf::Vector2f at = playerAt(gs);
+void pullPlayer(World& world, const BossState& b, float dt) {
+    PlayerState& p = world.player;
+    sf::Vector2f at = playerAt(world);
     sf::Vector2f d = b.position - at;
     float step = std::min(std::fabs(d.x), 120.f * bossSpeedFactor(b) * dt);
-    float x = std::clamp(at.x + (d.x < 0.f ? -step : step), playerMinX(gs), playerMaxX(gs));
-    p.body.setPosition(x, at.y);
+    float x = std::clamp(at.x + (d.x < 0.f ? -step : step), playerMinX(world), playerMaxX(world));
+    p.body.position = sf::Vector2f(x, at.y);
     float distance = std::sqrt(d.x * d.x + d.y * d.y);
     if (!p.onGround && distance > 0.f) p.velocityY += d.y / distance * 300.f * dt;
 }
 
-bool submarinePhase(GameState& gs, BossState& b, float dt) {
+bool submarinePhase(World& world, BossState& b, float dt) {
     float f = bossSpeedFactor(b);
     switch (b.phase) {
         case BossPhase::Torpedoes: {
@@ -63,7 +63,7 @@ bool submarinePhase(GameState& gs, BossState& b, float dt) {
             if (b.volleyCount < 3 && b.subTimer >= 0.7f / f) {
                 b.subTimer -= 0.7f / f;
                 b.volleyCount += 1;
-                float side = playerAt(gs).x < b.position.x ? -1.f : 1.f;
+                float side = playerAt(world).x < b.position.x ? -1.f : 1.f;
                 launchTorpedo(b, b.position + sf::Vector2f(70.f * side, 14.f), side);
             }
             if (b.volleyCount >= 3) setPhase(b, BossPhase::TorpedoPause);
@@ -73,11 +73,11 @@ bool submarinePhase(GameState& gs, BossState& b, float dt) {
             if (b.phaseTime >= 0.9f) landSubmarine(b);
             return true;
         case BossPhase::Whirlpool:
-            moveTo(b, {arenaOf(gs).middle, b.baseHeight}, 200.f, dt);
+            moveTo(b, {arenaOf(world).middle, b.baseHeight}, 200.f, dt);
             if (b.phaseTime >= 3.2f)
                 landSubmarine(b);
             else if (b.phaseTime >= 0.6f)
-                pullPlayer(gs, b, dt);
+                pullPlayer(world, b, dt);
             return true;
         default:
             return false;
@@ -86,8 +86,8 @@ bool submarinePhase(GameState& gs, BossState& b, float dt) {
 
 }  // namespace
 
-void chooseWaterAttack(GameState& gs, BossState& b) {
-    (void)gs;
+void chooseWaterAttack(World& world, BossState& b) {
+    (void)world;
     b.volleyCount = 0;
     if (b.kind == BossKind::PufferBot) {
         setPhase(b, BossPhase::PuffUp);
@@ -98,9 +98,9 @@ void chooseWaterAttack(GameState& gs, BossState& b) {
     setPhase(b, whirl ? BossPhase::Whirlpool : BossPhase::Torpedoes);
 }
 
-bool runWaterPhase(GameState& gs, BossState& b, float dt) {
+bool runWaterPhase(World& world, BossState& b, float dt) {
     if (!isWaterBoss(b)) return false;
-    return b.kind == BossKind::PufferBot ? pufferPhase(b) : submarinePhase(gs, b, dt);
+    return b.kind == BossKind::PufferBot ? pufferPhase(b) : submarinePhase(world, b, dt);
 }
 
 }  // namespace bossimpl

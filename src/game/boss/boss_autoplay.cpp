@@ -4,8 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/input.h"
+#include "game/core/world.h"
 #include "game/boss/boss_autoplay_sim.h"
 #include "game/boss/boss_internal.h"
 #include "game/player/movement.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr float kKeepAway = 250.f;
 
 // Low enough to land on, or already under the player's feet.
-bool worthAttacking(const GameState& gs, const BossState& b) {
+bool worthAttacking(const World& world, const BossState& b) {
     using namespace BossPhase;
     if (!bossTouchable(b)) return false;
     switch (b.phase) {
@@ -30,7 +29,7 @@ bool worthAttacking(const GameState& gs, const BossState& b) {
         default:
             break;
     }
-    sf::Vector2f p = playerAt(gs);
+    sf::Vector2f p = playerAt(world);
     bool riding = p.y < b.position.y - 20.f && std::fabs(p.x - b.position.x) < 90.f;
     return riding || b.position.y >= 400.f;
 }
@@ -44,9 +43,9 @@ bool following(const BossState& b) {
 
 // Away from the boss; from a corner, under it to the other side while it
 // is high and not following the player.
-float keepAwayX(const GameState& gs, const BossState& b) {
-    Arena a = arenaOf(gs);
-    sf::Vector2f p = playerAt(gs);
+float keepAwayX(const World& world, const BossState& b) {
+    Arena a = arenaOf(world);
+    sf::Vector2f p = playerAt(world);
     float side = p.x < b.position.x ? -1.f : 1.f;
     float lo = a.left + 40.f, hi = a.right - 40.f;
     float want = std::clamp(b.position.x + side * kKeepAway, lo, hi);
@@ -56,8 +55,8 @@ float keepAwayX(const GameState& gs, const BossState& b) {
     return want;
 }
 
-float fightTarget(const GameState& gs, const BossState& b) {
-    return worthAttacking(gs, b) ? b.position.x : keepAwayX(gs, b);
+float fightTarget(const World& world, const BossState& b) {
+    return worthAttacking(world, b) ? b.position.x : keepAwayX(world, b);
 }
 
 // Hurts weigh most (the sooner the worse), then hits on the boss, then
@@ -73,9 +72,9 @@ float score(const bossbot::Outlook& o, const bossbot::Choice& c, float target, f
 
 // Held keys to try: running to the target, to either side of the boss, or
 // one way all along; each with and without jumping.
-std::vector<bossbot::Choice> choicesFor(const GameState& gs, float target) {
-    Arena a = arenaOf(gs);
-    float bx = gs.round.boss.position.x;
+std::vector<bossbot::Choice> choicesFor(const World& world, float target) {
+    Arena a = arenaOf(world);
+    float bx = world.round.boss.position.x;
     float lo = a.left + 40.f, hi = a.right - 40.f;
     std::vector<bossbot::Choice> choices;
     for (int jump = 0; jump <= 1; ++jump) {
@@ -86,13 +85,13 @@ std::vector<bossbot::Choice> choicesFor(const GameState& gs, float target) {
     return choices;
 }
 
-bossbot::Choice bestChoice(const GameState& gs, float target) {
-    std::vector<bossbot::Choice> choices = choicesFor(gs, target);
-    float horizon = bossbot::lookAheadTime(gs);
+bossbot::Choice bestChoice(const World& world, float target) {
+    std::vector<bossbot::Choice> choices = choicesFor(world, target);
+    float horizon = bossbot::lookAheadTime(world);
     bossbot::Choice best = choices.front();
     float bestScore = 0.f;
     for (size_t i = 0; i < choices.size(); ++i) {
-        float s = score(bossbot::lookAhead(gs, choices[i], horizon), choices[i], target, horizon);
+        float s = score(bossbot::lookAhead(world, choices[i], horizon), choices[i], target, horizon);
         if (i == 0 || s < bestScore) {
             best = choices[i];
             bestScore = s;
@@ -101,44 +100,46 @@ bossbot::Choice bestChoice(const GameState& gs, float target) {
     return best;
 }
 
-void hold(GameState& gs, const bossbot::Choice& c) {
-    int direction = bossbot::directionAt(c, playerAt(gs).x);
-    setKeyHeld(gs, sf::Keyboard::A, direction < 0);
-    setKeyHeld(gs, sf::Keyboard::D, direction > 0);
-    setKeyHeld(gs, sf::Keyboard::W, c.jump);
+void hold(const World& world, const bossbot::Choice& c, PlayInput& in) {
+    int direction = bossbot::directionAt(c, playerAt(world).x);
+    in.left = direction < 0;
+    in.right = direction > 0;
+    in.jump = c.jump;
 }
 
-void walkTo(GameState& gs, float x) { hold(gs, {0, false, true, x}); }
+void walkTo(const World& world, float x, PlayInput& in) { hold(world, {0, false, true, x}, in); }
 
-bool winged(const GameState& gs) {
-    const std::string& name = characterName(gs.progress.world, gs.progress.character);
+bool winged(const World& world) {
+    const std::string& name = characterName(world.progress.world, world.progress.character);
     return name == "Tr" || name == "Ktr";
 }
 
 // Winged characters fly over the Laser Drone, out of its beam, and drop
 // onto it: up beside it, then over it, flapping whenever they sink to it.
-bool flyOverDrone(GameState& gs) {
+bool flyOverDrone(const World& world, PlayInput& in) {
     using namespace BossPhase;
-    const BossState& b = gs.round.boss;
-    if (!winged(gs) || b.kind != BossKind::LaserDrone || !bossTouchable(b)) return false;
+    const BossState& b = world.round.boss;
+    if (!winged(world) || b.kind != BossKind::LaserDrone || !bossTouchable(b)) return false;
     if (b.phase != Patrol && b.phase != LaserAim && b.phase != LaserBeam && b.phase != Rising) return false;
-    sf::Vector2f p = playerAt(gs);
+    sf::Vector2f p = playerAt(world);
     bool above = p.y < b.position.y - 70.f;
     float side = p.x < b.position.x ? -1.f : 1.f;
-    hold(gs, {0, false, true, above ? b.position.x : b.position.x + side * 90.f});
-    bool sinking = gs.player.velocityY > 0.f || !above;
-    if (sinking && p.y > b.position.y - 110.f) flapWings(gs);
+    hold(world, {0, false, true, above ? b.position.x : b.position.x + side * 90.f}, in);
+    bool sinking = world.player.velocityY > 0.f || !above;
+    in.flap = sinking && p.y > b.position.y - 110.f;
     return true;
 }
 
 }  // namespace
 
-void steerBossAutoplay(GameState& gs) {
-    const BossState& b = gs.round.boss;
+PlayInput steerBossAutoplay(const World& world) {
+    PlayInput in;
+    const BossState& b = world.round.boss;
     if (b.phase == BossPhase::None)
-        walkTo(gs, arenaOf(gs).left + 200.f);
+        walkTo(world, arenaOf(world).left + 200.f, in);
     else if (b.phase == BossPhase::Beaten)
-        walkTo(gs, gs.round.goalPosition.x);
-    else if (!flyOverDrone(gs))
-        hold(gs, bestChoice(gs, fightTarget(gs, b)));
+        walkTo(world, world.round.goalPosition.x, in);
+    else if (!flyOverDrone(world, in))
+        hold(world, bestChoice(world, fightTarget(world, b)), in);
+    return in;
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_autoplay_sim.h"
 #include "game/boss/boss_internal.h"
 #include "game/objects/objects.h"
@@ -26,7 +26,7 @@ struct SimPlayer {
 };
 
 struct Sim {
-    const GameState& gs;
+    const World& world;
     Choice choice;
     SimPlayer p;
     BossState boss;  // a copy, moved on roughly
@@ -34,14 +34,14 @@ struct Sim {
     float t = 0.f;
     Outlook out;
 
-    float groundAt(float x) const { return groundHeightAt(gs.round.course.groundLine, x); }
+    float groundAt(float x) const { return groundHeightAt(world.round.course.groundLine, x); }
     bool touches(sf::Vector2f q, float radius) const {
         sf::Vector2f d = p.at - q;
         float reach = radius + p.radius;
         return reach * reach > d.x * d.x + d.y * d.y;
     }
     void hurt() {
-        bool protectedNow = t < gs.round.invulnerableTime || gs.round.form.active || gs.round.form.charging;
+        bool protectedNow = t < world.round.invulnerableTime || world.round.form.active || world.round.form.charging;
         if (protectedNow || out.hurt) return;
         out.hurt = true;
         out.hurtAt = t;
@@ -49,20 +49,20 @@ struct Sim {
 };
 
 void movePlayer(Sim& s) {
-    const GameState& gs = s.gs;
+    const World& world = s.world;
     SimPlayer& p = s.p;
-    bool under = p.at.y > gs.round.waterLevel;
+    bool under = p.at.y > world.round.waterLevel;
     if (s.choice.jump && p.onGround) {
-        p.vy = gs.physics.jumpVelocity * (under ? 0.85f : 1.f);
+        p.vy = world.physics.jumpVelocity * (under ? 0.85f : 1.f);
         p.onGround = false;
     }
-    float speed = gs.physics.runSpeed * (under ? 0.8f : 1.f);
-    Arena a = arenaOf(gs);
+    float speed = world.physics.runSpeed * (under ? 0.8f : 1.f);
+    Arena a = arenaOf(world);
     p.at.x = std::clamp(p.at.x + float(directionAt(s.choice, p.at.x)) * speed * kStep, a.left + p.radius, a.right - p.radius);
     if (under)
-        p.vy = std::min(p.vy + gs.physics.gravity * 0.45f * kStep, 230.f);
+        p.vy = std::min(p.vy + world.physics.gravity * 0.45f * kStep, 230.f);
     else
-        p.vy += gs.physics.gravity * kStep;
+        p.vy += world.physics.gravity * kStep;
     p.at.y += p.vy * kStep;
     float ground = s.groundAt(p.at.x);
     p.onGround = p.vy >= 0.f && p.at.y + p.radius >= ground;
@@ -75,10 +75,10 @@ void movePlayer(Sim& s) {
 // A rough copy of the boss's phases over the look ahead.
 void moveBoss(Sim& s) {
     using namespace BossPhase;
-    const GameState& gs = s.gs;
+    const World& world = s.world;
     BossState& b = s.boss;
     float f = bossSpeedFactor(b), dt = kStep, px = s.p.at.x;
-    Arena a = arenaOf(gs);
+    Arena a = arenaOf(world);
     b.phaseTime += dt;
     b.hitCooldown = std::max(b.hitCooldown - dt, 0.f);
     if (b.kind == BossKind::FlameSpinner) turnFireOrbs(b, dt);
@@ -103,14 +103,14 @@ void moveBoss(Sim& s) {
             moveTo(b, {b.farSide, 480.f}, 380.f * f, dt);
             break;
         case SlamFollow:
-            if (b.phaseTime < 1.2f) moveTo(b, {clampToArena(gs, px, 60.f), b.baseHeight}, 300.f * f, dt);
+            if (b.phaseTime < 1.2f) moveTo(b, {clampToArena(world, px, 60.f), b.baseHeight}, 300.f * f, dt);
             if (b.phaseTime >= 1.6f) setPhase(b, SlamDrop);
             break;
         case SlamDrop:
             moveTo(b, {b.position.x, kBossLandY}, 750.f, dt);
             break;
         case LaserAim:
-            moveTo(b, {clampToArena(gs, px, 50.f), b.baseHeight}, laserFollowSpeed(b), dt);
+            moveTo(b, {clampToArena(world, px, 50.f), b.baseHeight}, laserFollowSpeed(b), dt);
             if (b.phaseTime < laserAimTime(b)) break;
             setPhase(b, LaserBeam);
             if (b.faster) {
@@ -125,20 +125,20 @@ void moveBoss(Sim& s) {
             moveTo(b, {a.middle, b.baseHeight}, 200.f, dt);
             break;
         case SpinChase:
-            moveTo(b, {clampToArena(gs, px, 80.f), b.baseHeight + 40.f}, 110.f * f, dt);
+            moveTo(b, {clampToArena(world, px, 80.f), b.baseHeight + 40.f}, 110.f * f, dt);
             break;
         case DrillDown:
             if (moveTo(b, {b.position.x, 640.f}, 450.f, dt)) setPhase(b, Underground);
             break;
         case Underground:
-            moveTo(b, {clampToArena(gs, px, 60.f), 640.f}, 260.f * f, dt);
+            moveTo(b, {clampToArena(world, px, 60.f), 640.f}, 260.f * f, dt);
             if (b.phaseTime >= 1.6f) setPhase(b, DrillUp);
             break;
         case DrillUp:
             moveTo(b, {b.position.x, b.baseHeight}, 650.f, dt);
             break;
         case DashAim:
-            if (b.phaseTime <= 0.45f) b.target = {clampToArena(gs, px, 50.f), std::min(s.p.at.y, 480.f)};
+            if (b.phaseTime <= 0.45f) b.target = {clampToArena(world, px, 50.f), std::min(s.p.at.y, 480.f)};
             if (b.phaseTime >= 0.65f / std::sqrt(f)) setPhase(b, Dash);
             break;
         case Dash:
@@ -149,13 +149,13 @@ void moveBoss(Sim& s) {
             break;
         case StompWait:
             if (b.phaseTime >= 0.35f) {
-                b.position = {clampToArena(gs, px, 60.f), 170.f};
+                b.position = {clampToArena(world, px, 60.f), 170.f};
                 setPhase(b, StompFollow);
             }
             break;
         case StompFollow:
             if (b.phaseTime < 0.85f)
-                moveTo(b, {clampToArena(gs, px, 60.f), 170.f}, 260.f * std::min(f, 1.5f), dt);
+                moveTo(b, {clampToArena(world, px, 60.f), 170.f}, 260.f * std::min(f, 1.5f), dt);
             else if (b.phaseTime >= stompHoldTime(b))
                 setPhase(b, StompDrop);
             break;
@@ -171,7 +171,7 @@ void touchBoss(Sim& s) {
     BossState& b = s.boss;
     if (!bossTouchable(b) || !s.touches(b.position, kBossRadius)) return;
     bool fallsOnto = s.p.vy > 0.f && s.p.at.y < b.position.y - 12.f;
-    if (fallsOnto || s.gs.round.form.active) {
+    if (fallsOnto || s.world.round.form.active) {
         s.p.vy = -450.f;
         s.out.bounces = true;
         if (b.hitCooldown <= 0.f) {
@@ -240,7 +240,7 @@ void moveShots(Sim& s) {
 void moveBombs(Sim& s) {
     for (Bomb& bomb : s.bombs) {
         if (bomb.fallSpeed < 0.f) continue;  // gone off already
-        bomb.fallSpeed += s.gs.physics.gravity * 0.6f * kStep;
+        bomb.fallSpeed += s.world.physics.gravity * 0.6f * kStep;
         bomb.position.y += bomb.fallSpeed * kStep;
         bool landed = bomb.position.y + 10.f >= s.groundAt(bomb.position.x);
         if (s.touches(bomb.position, 10.f) || (landed && s.touches(bomb.position, 30.f))) s.hurt();
@@ -255,18 +255,18 @@ int directionAt(const Choice& c, float x) {
     return c.seekX < x - 8.f ? -1 : c.seekX > x + 8.f ? 1 : 0;
 }
 
-float lookAheadTime(const GameState& gs) {
-    const BossState& b = gs.round.boss;
+float lookAheadTime(const World& world) {
+    const BossState& b = world.round.boss;
     if (b.phase != BossPhase::LaserAim) return kLookAhead;
     return std::clamp(laserAimTime(b) - b.phaseTime + 0.2f, kLookAhead, kLongestLook);
 }
 
-Outlook lookAhead(const GameState& gs, Choice choice, float horizon) {
-    Sim s{gs, choice, {}, gs.round.boss, gs.objects.bombs, 0.f, {}};
-    s.p.at = gs.player.body.getPosition();
-    s.p.vy = gs.player.velocityY;
-    s.p.onGround = gs.player.onGround;
-    s.p.radius = gs.player.radius;
+Outlook lookAhead(const World& world, Choice choice, float horizon) {
+    Sim s{world, choice, {}, world.round.boss, world.objects.bombs, 0.f, {}};
+    s.p.at = world.player.body.position;
+    s.p.vy = world.player.velocityY;
+    s.p.onGround = world.player.onGround;
+    s.p.radius = world.player.radius;
     while (s.t < horizon && !s.out.hurt) {
         s.t += kStep;
         movePlayer(s);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct GameState;
+struct World;
 
 // The fight player's look ahead: what would happen over the next moments
 // if the player held one choice of keys, with the boss and its shots moved
@@ -30,7 +30,7 @@ constexpr float kLongestLook = 1.4f;
 
 // How far to look: further while the Laser Drone takes aim, so that the
 // beam at the end of its aim is seen in time.
-float lookAheadTime(const GameState& gs);
-Outlook lookAhead(const GameState& gs, Choice choice, float horizon);
+float lookAheadTime(const World& world);
+Outlook lookAhead(const World& world, Choice choice, float horizon);
 
 }  // namespace bossbot

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
-#include "app/sound.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 #include "game/cast/zones.h"
 #include "game/scripting/script_events.h"
 
@@ -28,18 +27,19 @@ constexpr float kEscapeSpeed = 260.f;
 constexpr std::size_t kMaxSmoke = 120;
 
 // The boss character's name as the lines write it, then the line.
-std::string bossLine(const GameState& gs, const std::string& line) {
-    CharacterRef who = bossCharacter(gs.round.world);
+std::string bossLine(const World& world, const std::string& line) {
+    CharacterRef who = bossCharacter(world.round.world);
     return characterName(who.world, who.index) + line;
 }
 
-void say(GameState& gs, const std::string& line) {
-    gs.round.dialogueText = bossLine(gs, line);
-    gs.round.dialogueTime = kLineTime;
+void say(World& world, const std::string& line) {
+    world.round.dialogueText = bossLine(world, line);
+    world.round.dialogueTime = kLineTime;
 }
 
-void addSmoke(BossState& b, sf::Vector2f at, float radius) {
-    if (b.smoke.size() < kMaxSmoke) b.smoke.push_back(SmokePuff{at, radius, 0.f, randomBetween(0.7f, 1.1f)});
+void addSmoke(World& world, BossState& b, sf::Vector2f at, float radius) {
+    if (b.smoke.size() < kMaxSmoke)
+        b.smoke.push_back(SmokePuff{at, radius, 0.f, randomBetween(world, 0.7f, 1.1f)});
 }
 
 void updateSmoke(BossState& b, float dt) {
@@ -51,68 +51,68 @@ void updateSmoke(BossState& b, float dt) {
                   b.smoke.end());
 }
 
-void arrive(GameState& gs, BossState& b) {
-    b.position = {arenaOf(gs).right + 100.f, 80.f};
+void arrive(World& world, BossState& b) {
+    b.position = {arenaOf(world).right + 100.f, 80.f};
     setPhase(b, BossPhase::Arriving);
-    if (gs.round.round == 3) say(gs, zoneAt(gs.round.world, gs.round.zone).bossIntro);
+    if (world.round.round == 3) say(world, zoneAt(world.round.world, world.round.zone).bossIntro);
 }
 
-void patrol(GameState& gs, BossState& b, float dt) {
-    Arena a = arenaOf(gs);
+void patrol(World& world, BossState& b, float dt) {
+    Arena a = arenaOf(world);
     b.position.x += b.direction * kPatrolSpeed * bossSpeedFactor(b) * dt;
     if (b.position.x > a.right - 100.f)
         b.direction = -1.f;
     else if (b.position.x < a.left + 100.f)
         b.direction = 1.f;
     b.position.y = b.baseHeight + 10.f * std::sin(3.f * b.phaseTime);
-    patrolExtras(gs, b, dt);
-    if (b.phaseTime >= waitTime(b)) chooseAttack(gs, b);
+    patrolExtras(world, b, dt);
+    if (b.phaseTime >= waitTime(b)) chooseAttack(world, b);
 }
 
-void beat(GameState& gs, BossState& b) {
+void beat(World& world, BossState& b) {
     b.phase = BossPhase::Beaten;
     b.phaseTime = 0.f;
-    gs.round.bossBeaten = true;
+    world.round.bossBeaten = true;
 }
 
-void defeatStep(GameState& gs, BossState& b, float dt) {
-    bool mini = gs.round.round != 3;
+void defeatStep(World& world, BossState& b, float dt) {
+    bool mini = world.round.round != 3;
     if (mini) b.position.y += 60.f * dt;
     b.smokeTimer += dt;
     while (b.smokeTimer >= 0.1f) {
         b.smokeTimer -= 0.1f;
-        sf::Vector2f at = b.position + sf::Vector2f(randomBetween(-35.f, 35.f), randomBetween(-40.f, 40.f));
-        addSmoke(b, at, randomBetween(20.f, 34.f));
+        sf::Vector2f at = b.position + sf::Vector2f(randomBetween(world, -35.f, 35.f), randomBetween(world, -40.f, 40.f));
+        addSmoke(world, b, at, randomBetween(world, 20.f, 34.f));
     }
     if (b.phaseTime < kDefeatTime) return;
     if (mini) {
-        addBurst(gs, b.position, 60.f);
-        beat(gs, b);
+        addBurst(world, b.position, 60.f);
+        beat(world, b);
         return;
     }
-    say(gs, zoneAt(gs.round.world, gs.round.zone).bossDefeat);
+    say(world, zoneAt(world.round.world, world.round.zone).bossDefeat);
     setPhase(b, BossPhase::Escaping);
     b.smokeTimer = 0.f;
 }
 
-void escapeStep(GameState& gs, BossState& b, float dt) {
+void escapeStep(World& world, BossState& b, float dt) {
     b.smokeTimer += dt;
     while (b.smokeTimer >= 0.15f) {
         b.smokeTimer -= 0.15f;
-        addSmoke(b, b.position, 14.f);
+        addSmoke(world, b, b.position, 14.f);
     }
-    if (moveTo(b, {arenaOf(gs).right + 150.f, -150.f}, kEscapeSpeed, dt)) beat(gs, b);
+    if (moveTo(b, {arenaOf(world).right + 150.f, -150.f}, kEscapeSpeed, dt)) beat(world, b);
 }
 
-void runPhase(GameState& gs, BossState& b, float dt) {
+void runPhase(World& world, BossState& b, float dt) {
     using namespace BossPhase;
-    Arena a = arenaOf(gs);
+    Arena a = arenaOf(world);
     switch (b.phase) {
         case Arriving:
             if (moveTo(b, {a.middle, b.baseHeight}, kArriveSpeed, dt)) setPhase(b, Patrol);
             break;
         case Patrol:
-            patrol(gs, b, dt);
+            patrol(world, b, dt);
             break;
         case Sinking:
             if (moveTo(b, {b.position.x, b.restY}, b.restSpeed, dt)) setPhase(b, Resting);
@@ -127,13 +127,13 @@ void runPhase(GameState& gs, BossState& b, float dt) {
             }
             break;
         case Defeated:
-            defeatStep(gs, b, dt);
+            defeatStep(world, b, dt);
             break;
         case Escaping:
-            escapeStep(gs, b, dt);
+            escapeStep(world, b, dt);
             break;
         default:
-            runAttackPhase(gs, b, dt);
+            runAttackPhase(world, b, dt);
             break;
     }
 }
@@ -141,35 +141,35 @@ void runPhase(GameState& gs, BossState& b, float dt) {
 // Falling onto the boss (or any touch in a form) bounces the player and,
 // once the hit cooldown has run out, costs the boss a point. Any other
 // touch hurts the player, but only while the cooldown has run out.
-void touchPlayer(GameState& gs, BossState& b) {
-    if (!bossTouchable(b) || !touchesPlayer(gs.player, b.position, kBossRadius)) return;
-    PlayerState& p = gs.player;
-    bool fallsOnto = p.velocityY > 0.f && playerAt(gs).y < b.position.y - 12.f;
-    if (fallsOnto || gs.round.form.active) {
+void touchPlayer(World& world, BossState& b) {
+    if (!bossTouchable(b) || !touchesPlayer(world.player, b.position, kBossRadius)) return;
+    PlayerState& p = world.player;
+    bool fallsOnto = p.velocityY > 0.f && playerAt(world).y < b.position.y - 12.f;
+    if (fallsOnto || world.round.form.active) {
         p.velocityY = kHitBounce;
         if (b.hitCooldown > 0.f) return;
         b.hitPoints -= 1;
         b.hitCooldown = kHitCooldown;
-        playEffect(gs, "bosshit");
-        raiseScriptEvent(gs, "bosshit");
+        playSound(world, "bosshit");
+        raiseScriptEvent(world, "bosshit");
     } else if (b.hitCooldown <= 0.f) {
-        hurtPlayer(gs);
+        hurtPlayer(world);
     }
 }
 
-void defeat(GameState& gs, BossState& b) {
-    playEffect(gs, "explosion");
+void defeat(World& world, BossState& b) {
+    playSound(world, "explosion");
     setPhase(b, BossPhase::Defeated);
     b.smokeTimer = 0.f;
     b.shots = BossShots{};
-    gs.objects.bombs.clear();
+    world.objects.bombs.clear();
 }
 
 }  // namespace
 
-void resetBoss(GameState& gs) {
-    const RoundState& r = gs.round;
-    BossState& b = gs.round.boss;
+void resetBoss(World& world) {
+    const RoundState& r = world.round;
+    BossState& b = world.round.boss;
     b = BossState{};
     b.kind = bossKindFor(r.world, r.zone, r.round);
     b.faster = b.kind == BossKind::LaserDrone && r.world == 0 && r.zone == 1;
@@ -179,21 +179,21 @@ void resetBoss(GameState& gs) {
     b.baseHeight = bossBaseHeight(r.world, r.zone, r.round);
 }
 
-void updateBoss(GameState& gs) {
-    RoundState& r = gs.round;
+void updateBoss(World& world) {
+    RoundState& r = world.round;
     BossState& b = r.boss;
-    float dt = gs.dt;
+    float dt = world.dt;
     updateSmoke(b, dt);
     if (b.phase == BossPhase::None) {
-        if ((r.round == 2 || r.round == 3) && r.arenaLocked) arrive(gs, b);
+        if ((r.round == 2 || r.round == 3) && r.arenaLocked) arrive(world, b);
         return;
     }
     if (b.phase == BossPhase::Beaten) return;
     if (b.hitCooldown > 0.f) b.hitCooldown = std::max(b.hitCooldown - dt, 0.f);
     b.phaseTime += dt;
-    runPhase(gs, b, dt);
-    everyFrameExtras(gs, b, dt);
+    runPhase(world, b, dt);
+    everyFrameExtras(world, b, dt);
     if (b.phase >= BossPhase::Defeated) return;
-    touchPlayer(gs, b);
-    if (b.hitPoints <= 0) defeat(gs, b);
+    touchPlayer(world, b);
+    if (b.hitPoints <= 0) defeat(world, b);
 }

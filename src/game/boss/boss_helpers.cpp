@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 
 namespace bossimpl {
@@ -24,22 +24,22 @@ sf::Vector2f around(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
 }  // namespace
 
-Arena arenaOf(const GameState& gs) {
+Arena arenaOf(const World& world) {
     Arena a;
-    a.right = gs.round.courseLength;
-    a.left = gs.round.arenaLeft;
+    a.right = world.round.courseLength;
+    a.left = world.round.arenaLeft;
     a.middle = (a.left + a.right) / 2.f;
     return a;
 }
 
-float clampToArena(const GameState& gs, float x, float margin) {
-    Arena a = arenaOf(gs);
+float clampToArena(const World& world, float x, float margin) {
+    Arena a = arenaOf(world);
     return std::clamp(x, a.left + margin, std::max(a.left + margin, a.right - margin));
 }
 
-sf::Vector2f playerAt(const GameState& gs) { return gs.player.body.getPosition(); }
+sf::Vector2f playerAt(const World& world) { return world.player.body.position; }
 
-float randomBetween(float lo, float hi) { return lo + (hi - lo) * float(std::rand()) / float(RAND_MAX); }
+float randomBetween(World& world, float lo, float hi) { return lo + (hi - lo) * randomFraction(world.random); }
 
 void setPhase(BossState& b, int phase) {
     b.phase = phase;
@@ -126,42 +126,42 @@ float waitTime(const BossState& b) {
     }
 }
 
-void chooseAttack(GameState& gs, BossState& b) {
+void chooseAttack(World& world, BossState& b) {
     switch (b.kind) {
         case BossKind::PropellerBot:
         case BossKind::HoverPod:
-            chooseLandAttack(gs, b);
+            chooseLandAttack(world, b);
             break;
         case BossKind::LaserDrone:
         case BossKind::NeonMech:
-            chooseMachineAttack(gs, b);
+            chooseMachineAttack(world, b);
             break;
         case BossKind::PufferBot:
         case BossKind::Submarine:
-            chooseWaterAttack(gs, b);
+            chooseWaterAttack(world, b);
             break;
         case BossKind::FlameSpinner:
         case BossKind::MagmaDriller:
-            chooseHotAttack(gs, b);
+            chooseHotAttack(world, b);
             break;
         case BossKind::NovaSentinel:
         case BossKind::EclipseEngine:
-            chooseStarAttack(gs, b);
+            chooseStarAttack(world, b);
             break;
     }
 }
 
-bool runAttackPhase(GameState& gs, BossState& b, float dt) {
-    return runLandPhase(gs, b, dt) || runMachinePhase(gs, b, dt) || runWaterPhase(gs, b, dt) ||
-           runHotPhase(gs, b, dt) || runStarPhase(gs, b, dt);
+bool runAttackPhase(World& world, BossState& b, float dt) {
+    return runLandPhase(world, b, dt) || runMachinePhase(world, b, dt) || runWaterPhase(world, b, dt) ||
+           runHotPhase(world, b, dt) || runStarPhase(world, b, dt);
 }
 
-void patrolExtras(GameState& gs, BossState& b, float dt) {
-    if (b.kind == BossKind::PropellerBot || b.kind == BossKind::HoverPod) dropPatrolBombs(gs, b, dt);
+void patrolExtras(World& world, BossState& b, float dt) {
+    if (b.kind == BossKind::PropellerBot || b.kind == BossKind::HoverPod) dropPatrolBombs(world, b, dt);
 }
 
-void everyFrameExtras(GameState& gs, BossState& b, float dt) {
-    if (b.kind == BossKind::FlameSpinner) spinFireOrbs(gs, b, dt);
+void everyFrameExtras(World& world, BossState& b, float dt) {
+    if (b.kind == BossKind::FlameSpinner) spinFireOrbs(world, b, dt);
 }
 
 }  // namespace bossimpl

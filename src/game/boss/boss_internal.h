@@ -3,7 +3,7 @@
 
 #include "game/boss/boss.h"
 
-struct GameState;
+struct World;
 
 // Helpers shared by the boss's own files: the arena, moving, phase changes,
 // making shots, and each boss's attack steps.
@@ -14,11 +14,11 @@ struct Arena {
     float right = 0.f;
     float middle = 0.f;
 };
-Arena arenaOf(const GameState& gs);
+Arena arenaOf(const World& world);
 // x kept within the arena, `margin` px from its edges.
-float clampToArena(const GameState& gs, float x, float margin);
-sf::Vector2f playerAt(const GameState& gs);
-float randomBetween(float lo, float hi);
+float clampToArena(const World& world, float x, float margin);
+sf::Vector2f playerAt(const World& world);
+float randomBetween(World& world, float lo, float hi);
 
 // Starts a phase: its time and the sub-timer begin at 0.
 void setPhase(BossState& b, int phase);
@@ -42,31 +42,31 @@ void sendShockwave(BossState& b, float x, float direction);
 // Per boss: the patrol's waiting time, the choice of the next attack, and
 // the attack phases (true when the phase was one of the boss's own).
 float waitTime(const BossState& b);
-void chooseAttack(GameState& gs, BossState& b);
-bool runAttackPhase(GameState& gs, BossState& b, float dt);
+void chooseAttack(World& world, BossState& b);
+bool runAttackPhase(World& world, BossState& b, float dt);
 // Extras that run while patrolling (bombs) or every frame (fire orbs).
-void patrolExtras(GameState& gs, BossState& b, float dt);
-void everyFrameExtras(GameState& gs, BossState& b, float dt);
+void patrolExtras(World& world, BossState& b, float dt);
+void everyFrameExtras(World& world, BossState& b, float dt);
 
 // The attack files.
-void chooseLandAttack(GameState& gs, BossState& b);
-bool runLandPhase(GameState& gs, BossState& b, float dt);
-void dropPatrolBombs(GameState& gs, BossState& b, float dt);
+void chooseLandAttack(World& world, BossState& b);
+bool runLandPhase(World& world, BossState& b, float dt);
+void dropPatrolBombs(World& world, BossState& b, float dt);
 
-void chooseMachineAttack(GameState& gs, BossState& b);
-bool runMachinePhase(GameState& gs, BossState& b, float dt);
+void chooseMachineAttack(World& world, BossState& b);
+bool runMachinePhase(World& world, BossState& b, float dt);
 
-void chooseWaterAttack(GameState& gs, BossState& b);
-bool runWaterPhase(GameState& gs, BossState& b, float dt);
+void chooseWaterAttack(World& world, BossState& b);
+bool runWaterPhase(World& world, BossState& b, float dt);
 
-void chooseHotAttack(GameState& gs, BossState& b);
-bool runHotPhase(GameState& gs, BossState& b, float dt);
-void spinFireOrbs(GameState& gs, BossState& b, float dt);
+void chooseHotAttack(World& world, BossState& b);
+bool runHotPhase(World& world, BossState& b, float dt);
+void spinFireOrbs(World& world, BossState& b, float dt);
 // The orbs' radius and angle move on (no contact).
 void turnFireOrbs(BossState& b, float dt);
 
-void chooseStarAttack(GameState& gs, BossState& b);
-bool runStarPhase(GameState& gs, BossState& b, float dt);
+void chooseStarAttack(World& world, BossState& b);
+bool runStarPhase(World& world, BossState& b, float dt);
 
 // The Laser Drone's following time and speed before each beam.
 float laserAimTime(const BossState& b);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/boss/boss_internal.h"
 #include "game/player/movement.h"
 #include "game/objects/objects.h"
 #include "game/round/round_flow.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 
 using namespace bossimpl;
 
@@ -28,15 +28,15 @@ constexpr float kHomingTurnAge = 0.7f;
 
 // What one frame of the shots did to the player and the picture.
 struct ShotFrame {
-    GameState& gs;
+    World& world;
     Arena arena;
     float dt;
     bool hurt = false;
     std::vector<std::pair<sf::Vector2f, float>> blasts;
 
-    float groundAt(float x) const { return groundHeightAt(gs.round.course.groundLine, x); }
+    float groundAt(float x) const { return groundHeightAt(world.round.course.groundLine, x); }
     bool outside(float x, float margin) const { return x < arena.left - margin || x > arena.right + margin; }
-    bool touches(sf::Vector2f p, float radius) const { return touchesPlayer(gs.player, p, radius); }
+    bool touches(sf::Vector2f p, float radius) const { return touchesPlayer(world.player, p, radius); }
 };
 
 template <typename T, typename Gone>
@@ -55,7 +55,7 @@ void moveStraight(ShotFrame& s, std::vector<BossShot>& list, float radius, float
 
 // Homing shots coast and slow down, then turn once at the player.
 void moveHoming(ShotFrame& s, std::vector<HomingShot>& list) {
-    sf::Vector2f player = s.gs.player.body.getPosition();
+    sf::Vector2f player = s.world.player.body.position;
     float keep = std::max(1.f - 2.5f * s.dt, 0.f);
     sweep(list, [&](HomingShot& h) {
         h.age += s.dt;
@@ -90,7 +90,7 @@ void moveRocks(ShotFrame& s, std::vector<BossShot>& list) {
 }
 
 void moveTorpedoes(ShotFrame& s, std::vector<Torpedo>& list) {
-    float playerY = s.gs.player.body.getPosition().y;
+    float playerY = s.world.player.body.position.y;
     sweep(list, [&](Torpedo& t) {
         t.position.x += t.direction * kTorpedoSpeed * s.dt;
         float climb = kTorpedoClimb * s.dt;
@@ -106,9 +106,9 @@ void moveTorpedoes(ShotFrame& s, std::vector<Torpedo>& list) {
 }
 
 void moveShockwaves(ShotFrame& s, std::vector<Shockwave>& list) {
-    const PlayerState& p = s.gs.player;
-    sf::Vector2f at = p.body.getPosition();
-    float radius = p.body.getRadius();
+    const PlayerState& p = s.world.player;
+    sf::Vector2f at = p.body.position;
+    float radius = p.body.radius;
     sweep(list, [&](Shockwave& w) {
         w.x += w.direction * kShockwaveSpeed * s.dt;
         if (s.outside(w.x, 0.f)) return true;
@@ -119,9 +119,9 @@ void moveShockwaves(ShotFrame& s, std::vector<Shockwave>& list) {
 
 }  // namespace
 
-void updateBossShots(GameState& gs) {
-    BossShots& shots = gs.round.boss.shots;
-    ShotFrame s{gs, arenaOf(gs), gs.dt, false, {}};
+void updateBossShots(World& world) {
+    BossShots& shots = world.round.boss.shots;
+    ShotFrame s{world, arenaOf(world), world.dt, false, {}};
     moveStraight(s, shots.aimed, kAimedRadius, -300.f);
     moveStraight(s, shots.bursts, kBurstRadius, -100.f);
     moveStraight(s, shots.spirals, kSpiralRadius, -100.f);
@@ -129,6 +129,6 @@ void updateBossShots(GameState& gs) {
     moveRocks(s, shots.rocks);
     moveTorpedoes(s, shots.torpedoes);
     moveShockwaves(s, shots.shockwaves);
-    for (const auto& [at, radius] : s.blasts) addBurst(gs, at, radius);
-    if (s.hurt) hurtPlayer(gs);
+    for (const auto& [at, radius] : s.blasts) addBurst(world, at, radius);
+    if (s.hurt) hurtPlayer(world);
 }

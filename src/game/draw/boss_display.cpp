@@ -4,19 +4,19 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "app/game_state.h"
+#include "game/draw/play_display.h"
+#include "game/draw/play_scene.h"
 #include "game/boss/boss.h"
-#include "game/round/round_hooks.h"
 
 namespace {
 
 const sf::Color kPipLeft(255, 170, 0);
 const sf::Color kPipLost(70, 70, 80);
 
-void drawTitle(const GameState& gs, sf::RenderTarget& target) {
-    if (!gs.fontLoaded) return;
-    const RoundState& r = gs.round;
-    sf::Text title(bossTitle(r.world, r.zone, r.round), gs.font, 18);
+void drawTitle(const PlayScene& scene, sf::RenderTarget& target) {
+    if (!(scene.font != nullptr)) return;
+    const RoundState& r = scene.world.round;
+    sf::Text title(bossTitle(r.world, r.zone, r.round), (*scene.font), 18);
     title.setFillColor(sf::Color(255, 235, 200));
     title.setOutlineColor(sf::Color(0, 0, 0, 220));
     title.setOutlineThickness(2.f);
@@ -40,9 +40,9 @@ void drawPips(const BossState& b, sf::RenderTarget& target) {
 
 }  // namespace
 
-void drawBossDisplay(const GameState& gs, sf::RenderTarget& target) {
-    const RoundState& r = gs.round;
+void drawBossDisplay(const PlayScene& scene, sf::RenderTarget& target) {
+    const RoundState& r = scene.world.round;
     if (!r.arenaLocked || r.bossBeaten || (r.round != 2 && r.round != 3)) return;
-    drawTitle(gs, target);
+    drawTitle(scene, target);
     drawPips(r.boss, target);
 }

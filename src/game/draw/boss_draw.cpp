@@ -4,10 +4,11 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_display.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/boss_draw.h"
 #include "game/draw/objects_draw_util.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 #include "game/cast/zones.h"
 
 using namespace bossdraw;
@@ -15,16 +16,16 @@ using namespace objdraw;
 
 namespace {
 
-Look lookOf(const GameState& gs) {
+Look lookOf(const PlayScene& scene) {
     Look look;
-    const BossState& b = gs.round.boss;
-    look.time = gs.player.playTime;
-    look.player = gs.player.body.getPosition();
+    const BossState& b = scene.world.round.boss;
+    look.time = scene.world.player.playTime;
+    look.player = scene.world.player.body.position;
     look.facing = look.player.x < b.position.x ? -1.f : 1.f;
-    CharacterRef who = bossCharacter(gs.round.world);
+    CharacterRef who = bossCharacter(scene.world.round.world);
     look.pilot = characterColour(who.world, who.index);
     look.pilotPoints = characterPoints(who.world, who.index);
-    look.style = zoneAt(gs.round.world, gs.round.zone).style;
+    look.style = zoneAt(scene.world.round.world, scene.world.round.zone).style;
     return look;
 }
 
@@ -68,19 +69,19 @@ void afterEffects(sf::VertexArray& va, std::size_t from, const BossState& b, flo
 
 }  // namespace
 
-void drawBoss(const GameState& gs, sf::RenderTarget& target) {
-    const BossState& b = gs.round.boss;
-    bool fight = gs.round.round == 2 || gs.round.round == 3;
+void drawBoss(const PlayScene& scene, sf::RenderTarget& target) {
+    const BossState& b = scene.world.round.boss;
+    bool fight = scene.world.round.round == 2 || scene.world.round.round == 3;
     if (!fight) return;
-    Look look = lookOf(gs);
+    Look look = lookOf(scene);
     sf::VertexArray back(sf::Triangles), body(sf::Triangles), front(sf::Triangles), glow(sf::Triangles);
-    if (gs.round.arenaLocked && !gs.round.bossBeaten) drawArenaGate(back, gs, look.time);
-    drawAttackEffects(back, front, gs, look);
+    if (scene.world.round.arenaLocked && !scene.world.round.bossBeaten) drawArenaGate(back, scene, look.time);
+    drawAttackEffects(back, front, scene, look);
     if (!hidden(b)) {
         drawMachine(body, b, look);
         afterEffects(body, 0, b, look.time);
     }
-    drawBossShots(front, glow, gs, look);
+    drawBossShots(front, glow, scene, look);
     drawSmoke(front, b);
     target.draw(back);
     target.draw(body);

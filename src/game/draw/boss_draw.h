@@ -4,7 +4,7 @@
 
 #include "game/boss/boss.h"
 
-struct GameState;
+struct PlayScene;
 
 // The pieces of the boss's picture, all appended to sf::Triangles arrays in
 // course space.
@@ -40,11 +40,11 @@ void drawEye(sf::VertexArray& va, sf::Vector2f at, float radius, sf::Vector2f to
 // Attack effects drawn behind or in front of the machine: beams, the
 // charged floor, the whirlpool, aim marks, shadows, the ground mound of
 // the driller.
-void drawAttackEffects(sf::VertexArray& back, sf::VertexArray& front, const GameState& gs, const Look& look);
+void drawAttackEffects(sf::VertexArray& back, sf::VertexArray& front, const PlayScene& scene, const Look& look);
 // Shots, rocks, torpedoes, shockwaves and the fire orbs.
-void drawBossShots(sf::VertexArray& va, sf::VertexArray& glow, const GameState& gs, const Look& look);
+void drawBossShots(sf::VertexArray& va, sf::VertexArray& glow, const PlayScene& scene, const Look& look);
 // The energy gate at the arena's left edge while the arena is locked.
-void drawArenaGate(sf::VertexArray& va, const GameState& gs, float time);
+void drawArenaGate(sf::VertexArray& va, const PlayScene& scene, float time);
 // Smoke of a beaten boss.
 void drawSmoke(sf::VertexArray& va, const BossState& b);
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/boss_draw.h"
 #include "game/boss/boss_internal.h"
 #include "game/draw/objects_draw_util.h"
@@ -16,11 +16,11 @@ namespace bossdraw {
 
 namespace {
 
-float groundAt(const GameState& gs, float x) { return groundHeightAt(gs.round.course.groundLine, x); }
+float groundAt(const PlayScene& scene, float x) { return groundHeightAt(scene.world.round.course.groundLine, x); }
 
-void drawBeam(sf::VertexArray& back, sf::VertexArray& front, const GameState& gs, const BossState& b, float time) {
+void drawBeam(sf::VertexArray& back, sf::VertexArray& front, const PlayScene& scene, const BossState& b, float time) {
     sf::Vector2f c = b.position;
-    float top = c.y + 22.f, bottom = groundAt(gs, c.x);
+    float top = c.y + 22.f, bottom = groundAt(scene, c.x);
     if (b.phase == BossPhase::LaserAim) {
         // A thin aim line that firms up as the beam comes.
         float t = std::clamp(b.phaseTime / bossimpl::laserAimTime(b), 0.f, 1.f);
@@ -29,7 +29,7 @@ void drawBeam(sf::VertexArray& back, sf::VertexArray& front, const GameState& gs
         return;
     }
     if (b.phase != BossPhase::LaserBeam || b.phaseTime >= 0.7f) return;
-    float half = 16.f + 0.6f * gs.player.body.getRadius();
+    float half = 16.f + 0.6f * scene.world.player.body.radius;
     float flicker = 0.85f + 0.15f * std::sin(time * 60.f);
     sf::Color outer(255, 40, 120, 0), glow(255, 60, 140, int(170 * flicker)), core(255, 240, 250, 240);
     addQuad(front, {c.x - half * 1.4f, top}, {c.x, top}, {c.x, bottom}, {c.x - half * 1.4f, bottom}, outer, glow, glow, outer);
@@ -38,9 +38,9 @@ void drawBeam(sf::VertexArray& back, sf::VertexArray& front, const GameState& gs
     addEllipse(front, {c.x, bottom}, half * 1.6f, 7.f, sf::Color(255, 200, 230, 200), 16);
 }
 
-void drawCharge(sf::VertexArray& front, const GameState& gs, const BossState& b, float time) {
-    bossimpl::Arena a = bossimpl::arenaOf(gs);
-    float ground = groundAt(gs, a.middle);
+void drawCharge(sf::VertexArray& front, const PlayScene& scene, const BossState& b, float time) {
+    bossimpl::Arena a = bossimpl::arenaOf(scene.world);
+    float ground = groundAt(scene, a.middle);
     if (b.phase == BossPhase::FloorWarn) {
         // Warning chevrons blink faster as the charge comes.
         float rate = 4.f + 10.f * std::clamp(b.phaseTime / 1.4f, 0.f, 1.f);
@@ -83,11 +83,11 @@ void drawWhirlpool(sf::VertexArray& back, const BossState& b, float time) {
 }
 
 // The shadow under a boss that is about to come down.
-void drawDropShadow(sf::VertexArray& back, const GameState& gs, const BossState& b) {
+void drawDropShadow(sf::VertexArray& back, const PlayScene& scene, const BossState& b) {
     using namespace BossPhase;
     bool dropping = b.phase == StompFollow || b.phase == StompDrop || b.phase == SlamFollow || b.phase == SlamDrop;
     if (!dropping) return;
-    float ground = groundAt(gs, b.position.x);
+    float ground = groundAt(scene, b.position.x);
     float near = std::clamp(1.f - (ground - b.position.y) / 400.f, 0.2f, 1.f);
     addEllipse(back, {b.position.x, ground}, 44.f, 8.f, sf::Color(0, 0, 0, int(70 + 100 * near)), 20);
 }
@@ -114,9 +114,9 @@ void drawDashMark(sf::VertexArray& front, const BossState& b, float time) {
 }
 
 // The burrowing driller pushes up a bulge of cracked ground.
-void drawMound(sf::VertexArray& front, const GameState& gs, const BossState& b, float time) {
+void drawMound(sf::VertexArray& front, const PlayScene& scene, const BossState& b, float time) {
     if (b.kind != BossKind::MagmaDriller || b.position.y <= 515.f) return;
-    float ground = groundAt(gs, b.position.x);
+    float ground = groundAt(scene, b.position.x);
     float shake = 2.5f * std::sin(time * 45.f);
     sf::Vector2f at{b.position.x + shake, ground};
     addEllipse(front, at, 58.f, 16.f, sf::Color(60, 34, 28), 24);
@@ -135,15 +135,15 @@ void drawMound(sf::VertexArray& front, const GameState& gs, const BossState& b, 
 
 }  // namespace
 
-void drawAttackEffects(sf::VertexArray& back, sf::VertexArray& front, const GameState& gs, const Look& look) {
-    const BossState& b = gs.round.boss;
+void drawAttackEffects(sf::VertexArray& back, sf::VertexArray& front, const PlayScene& scene, const Look& look) {
+    const BossState& b = scene.world.round.boss;
     if (b.phase == BossPhase::None || b.phase >= BossPhase::Defeated) return;
-    drawDropShadow(back, gs, b);
+    drawDropShadow(back, scene, b);
     drawWhirlpool(back, b, look.time);
-    if (b.kind == BossKind::LaserDrone) drawBeam(back, front, gs, b, look.time);
-    if (b.kind == BossKind::NeonMech) drawCharge(front, gs, b, look.time);
+    if (b.kind == BossKind::LaserDrone) drawBeam(back, front, scene, b, look.time);
+    if (b.kind == BossKind::NeonMech) drawCharge(front, scene, b, look.time);
     if (b.kind == BossKind::NovaSentinel) drawDashMark(front, b, look.time);
-    drawMound(front, gs, b, look.time);
+    drawMound(front, scene, b, look.time);
 }
 
 }  // namespace bossdraw

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/boss_draw.h"
 #include "game/boss/boss_internal.h"
 #include "game/draw/objects_draw_util.h"
@@ -69,12 +69,12 @@ void drawHoming(sf::VertexArray& va, sf::VertexArray& glow, const HomingShot& h)
     addDisc(va, h.position, 2.5f, sf::Color::White, 8);
 }
 
-float groundAt(const GameState& gs, float x) { return groundHeightAt(gs.round.course.groundLine, x); }
+float groundAt(const PlayScene& scene, float x) { return groundHeightAt(scene.world.round.course.groundLine, x); }
 
 }  // namespace
 
-void drawBossShots(sf::VertexArray& va, sf::VertexArray& glow, const GameState& gs, const Look& look) {
-    const BossState& b = gs.round.boss;
+void drawBossShots(sf::VertexArray& va, sf::VertexArray& glow, const PlayScene& scene, const Look& look) {
+    const BossState& b = scene.world.round.boss;
     const BossShots& s = b.shots;
     for (const BossShot& a : s.aimed) drawOrb(va, glow, a.position, 11.f, sf::Color(255, 70, 60), sf::Color(255, 230, 200));
     // The Puffer Bot's spines: small spiky pellets.
@@ -88,7 +88,7 @@ void drawBossShots(sf::VertexArray& va, sf::VertexArray& glow, const GameState& 
     for (const HomingShot& h : s.homing) drawHoming(va, glow, h);
     for (const BossShot& r : s.rocks) drawRock(va, r.position, r.position.y * 0.03f, look.style == 3);
     for (const Torpedo& t : s.torpedoes) drawTorpedo(va, t, look.time);
-    for (const Shockwave& w : s.shockwaves) drawShockwave(va, glow, w.x, groundAt(gs, w.x), look.time);
+    for (const Shockwave& w : s.shockwaves) drawShockwave(va, glow, w.x, groundAt(scene, w.x), look.time);
     // The Flame Spinner's orbs burn while they can hurt and smoulder while they cannot.
     if (b.kind != BossKind::FlameSpinner || b.phase == BossPhase::None || b.phase == BossPhase::Beaten) return;
     if (b.position.y > 515.f || b.orbitRadius < 4.f) return;
@@ -111,10 +111,10 @@ void drawSmoke(sf::VertexArray& va, const BossState& b) {
     }
 }
 
-void drawArenaGate(sf::VertexArray& va, const GameState& gs, float time) {
+void drawArenaGate(sf::VertexArray& va, const PlayScene& scene, float time) {
     // Just inside the arena's left edge, so the whole gate is on screen.
-    float x = gs.round.arenaLeft + 9.f;
-    float ground = groundAt(gs, x);
+    float x = scene.world.round.arenaLeft + 9.f;
+    float ground = groundAt(scene, x);
     // A shimmering curtain from the sky down to the post.
     for (int i = 0; i < 12; ++i) {
         float y0 = ground - 60.f - 50.f * float(i), y1 = y0 + 50.f;

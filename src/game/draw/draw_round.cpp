@@ -1,16 +1,16 @@
 #include "game/draw/draw_round.h"
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/draw_round_util.h"
 
-void drawRound(sf::RenderTarget& target, const GameState& gs) {
+void drawRound(sf::RenderTarget& target, const PlayScene& scene) {
     sf::View previous = target.getView();
-    target.setView(rounddraw::screenView(gs.view));
-    drawRoundBackground(target, gs);
-    target.setView(gs.view);
-    drawRoundGround(target, gs);
-    drawRoundCourseObjects(target, gs);
-    drawRoundPlayer(target, gs);
-    drawRoundWater(target, gs);
+    target.setView(rounddraw::screenView(scene.view));
+    drawRoundBackground(target, scene);
+    target.setView(scene.view);
+    drawRoundGround(target, scene);
+    drawRoundCourseObjects(target, scene);
+    drawRoundPlayer(target, scene);
+    drawRoundWater(target, scene);
     target.setView(previous);
 }

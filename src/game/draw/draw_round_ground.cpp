@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/draw_round.h"
 #include "game/draw/draw_round_util.h"
 #include "game/cast/zones.h"
@@ -77,19 +77,19 @@ sf::Color waterColour(const Zone& z) { return mix(z.skyTop, sf::Color(10, 80, 17
 
 }  // namespace
 
-void drawRoundGround(sf::RenderTarget& target, const GameState& gs) {
-    const auto& line = gs.round.course.groundLine;
+void drawRoundGround(sf::RenderTarget& target, const PlayScene& scene) {
+    const auto& line = scene.world.round.course.groundLine;
     if (line.empty()) return;
-    const Zone& z = zoneAt(gs.round.world, gs.round.zone);
+    const Zone& z = zoneAt(scene.world.round.world, scene.world.round.zone);
     XRange r = visibleX(target.getView(), 40.f);
     drawBodyAndEdge(target, line, z, r);
-    drawGroundDetail(target, line, z, r, gs.player.playTime);
+    drawGroundDetail(target, line, z, r, scene.world.player.playTime);
 }
 
-void drawRoundWater(sf::RenderTarget& target, const GameState& gs) {
-    float level = gs.round.waterLevel;
+void drawRoundWater(sf::RenderTarget& target, const PlayScene& scene) {
+    float level = scene.world.round.waterLevel;
     if (level >= kNoWater) return;
-    const Zone& z = zoneAt(gs.round.world, gs.round.zone);
+    const Zone& z = zoneAt(scene.world.round.world, scene.world.round.zone);
     XRange r = visibleX(target.getView(), 20.f);
     sf::Color c = waterColour(z);
     sf::VertexArray va(sf::Triangles);
@@ -98,7 +98,7 @@ void drawRoundWater(sf::RenderTarget& target, const GameState& gs) {
             deep, deep);
     addRect(va, r.left, level + 450.f, r.right - r.left, kGroundBottom, deep);
     // The wavy surface.
-    float t = gs.player.playTime;
+    float t = scene.world.player.playTime;
     sf::Color foam = withAlpha(mix(c, sf::Color::White, 0.7f), 190);
     float step = 16.f;
     for (float x = std::floor(r.left / step) * step; x < r.right; x += step) {

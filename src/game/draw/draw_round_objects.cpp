@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/draw_round.h"
 #include "game/draw/draw_round_util.h"
 #include "game/cast/zones.h"
@@ -81,14 +81,14 @@ void drawDashPanel(sf::VertexArray& va, const DashPanel& d, float time) {
 }
 
 // A pole on the ground with a turning round sign at the goal point.
-void drawGoalPost(sf::RenderTarget& t, const GameState& gs) {
-    sf::Vector2f g = gs.round.goalPosition;
-    float ground = std::min(groundHeightAt(gs.round.course.groundLine, g.x), 620.f);
+void drawGoalPost(sf::RenderTarget& t, const PlayScene& scene) {
+    sf::Vector2f g = scene.world.round.goalPosition;
+    float ground = std::min(groundHeightAt(scene.world.round.course.groundLine, g.x), 620.f);
     sf::RectangleShape pole({6.f, ground - (g.y - 20.f)});
     pole.setPosition(g.x - 3.f, g.y - 20.f);
     pole.setFillColor(sf::Color(200, 205, 215));
     t.draw(pole);
-    float spin = std::cos(gs.player.playTime * 2.5f);
+    float spin = std::cos(scene.world.player.playTime * 2.5f);
     sf::CircleShape sign(24.f, 32);
     sign.setOrigin(24.f, 24.f);
     sign.setPosition(g.x, g.y - 30.f);
@@ -132,10 +132,10 @@ void drawPortal(sf::RenderTarget& t, sf::Vector2f at, float time) {
 
 }  // namespace
 
-void drawRoundCourseObjects(sf::RenderTarget& target, const GameState& gs) {
-    const Course& c = gs.round.course;
+void drawRoundCourseObjects(sf::RenderTarget& target, const PlayScene& scene) {
+    const Course& c = scene.world.round.course;
     XRange r = visibleX(target.getView(), 60.f);
-    float time = gs.player.playTime;
+    float time = scene.world.player.playTime;
     drawPlatforms(target, c, r);
     sf::VertexArray va(sf::Triangles);
     for (const sf::Vector2f& s : c.springs)
@@ -143,11 +143,11 @@ void drawRoundCourseObjects(sf::RenderTarget& target, const GameState& gs) {
     for (const DashPanel& d : c.dashPanels)
         if (inRange(r, d.x - 30.f, d.x + 30.f)) drawDashPanel(va, d, time);
     target.draw(va);
-    sf::Vector2f goal = gs.round.goalPosition;
-    bool goalOpen = gs.round.round == 1 || gs.round.bossBeaten;  // boss rounds: once the boss is beaten
+    sf::Vector2f goal = scene.world.round.goalPosition;
+    bool goalOpen = scene.world.round.round == 1 || scene.world.round.bossBeaten;  // boss rounds: once the boss is beaten
     if (goalOpen && (goal.x != 0.f || goal.y != 0.f) && inRange(r, goal.x - 30.f, goal.x + 30.f))
-        drawGoalPost(target, gs);
-    if (c.hasPortal && !gs.round.coursePortalUsed &&
+        drawGoalPost(target, scene);
+    if (c.hasPortal && !scene.world.round.coursePortalUsed &&
         inRange(r, c.portalPosition.x - 40.f, c.portalPosition.x + 40.f))
         drawPortal(target, c.portalPosition, time);
 }

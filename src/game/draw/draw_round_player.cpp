@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/draw_round.h"
-#include "game/cast/character_look.h"
+#include "game/draw/character_shape.h"
 #include "game/draw/draw_round_util.h"
 #include "game/player/movement.h"
 #include "game/cast/zones.h"
@@ -19,20 +19,20 @@ using namespace rounddraw;
 namespace {
 
 // +1 when the player runs (or last ran) to the right, -1 to the left.
-float facing(const GameState& gs, bool roller) {
-    const PlayerState& p = gs.player;
-    float run = roller ? p.momentumX : p.lastDirection * gs.physics.runSpeed;
+float facing(const PlayScene& scene, bool roller) {
+    const PlayerState& p = scene.world.player;
+    float run = roller ? p.momentumX : p.lastDirection * scene.world.physics.runSpeed;
     float total = run + p.dashSpeed;
     return total < 0.f ? -1.f : 1.f;
 }
 
-void drawSpeedStreaks(sf::RenderTarget& t, const GameState& gs, float dir) {
-    const PlayerState& p = gs.player;
-    float run = gs.physics.runSpeed;
+void drawSpeedStreaks(sf::RenderTarget& t, const PlayScene& scene, float dir) {
+    const PlayerState& p = scene.world.player;
+    float run = scene.world.physics.runSpeed;
     if (run <= 0.f || p.horizontalSpeed <= 1.12f * run) return;
     float k = std::min((p.horizontalSpeed - 1.12f * run) / (0.6f * run), 1.f);
-    sf::Vector2f c = p.body.getPosition();
-    float r = p.body.getRadius();
+    sf::Vector2f c = p.body.position;
+    float r = p.body.radius;
     sf::Color white = withAlpha(sf::Color::White, int(90 + 110 * k));
     for (int i = 0; i < 4; ++i) {
         float length = 30.f + 18.f * std::sin(25.f * p.playTime + 1.7f * float(i)) + 30.f * k;
@@ -47,25 +47,34 @@ void drawSpeedStreaks(sf::RenderTarget& t, const GameState& gs, float dir) {
 
 // One wing behind the body, its root at the upper back of the body and its
 // feathers reaching backwards. The pictures have the root at the left.
-void drawWings(sf::RenderTarget& t, const GameState& gs, float dir) {
-    if (!gs.wingsEnabled) return;
-    const auto& tex = gs.wings.frames[size_t(wingPictureIndex(gs.player))];
+void drawWings(sf::RenderTarget& t, const PlayScene& scene, float dir) {
+    if (!scene.wings || !scene.wings->enabled) return;
+    const auto& tex = scene.wings->frames[size_t(wingPictureIndex(scene.world.player))];
     if (!tex) return;
     sf::Vector2u size = tex->getSize();
     if (size.x == 0 || size.y == 0) return;
-    float r = gs.player.body.getRadius();
+    float r = scene.world.player.body.radius;
     float scale = 2.3f * r / float(size.x);
     sf::Sprite wing(*tex);
     wing.setOrigin(float(size.x) * 0.1f, float(size.y) * 0.5f);
     wing.setScale(-dir * scale, scale);
-    sf::Vector2f c = gs.player.body.getPosition();
+    sf::Vector2f c = scene.world.player.body.position;
     wing.setPosition(c.x - dir * 0.25f * r, c.y - 0.4f * r);
     t.draw(wing);
 }
 
-void drawBody(sf::RenderTarget& t, const GameState& gs) {
-    const FormState& form = gs.round.form;
-    sf::CircleShape body = gs.player.body;
+// The player's body as the circle (or polygon) it is drawn as.
+sf::CircleShape bodyShape(const PlayerBody& b) {
+    sf::CircleShape shape(b.radius, b.pointCount);
+    shape.setOrigin(b.radius, b.radius);
+    shape.setPosition(b.position);
+    shape.setFillColor(b.fill);
+    return shape;
+}
+
+void drawBody(sf::RenderTarget& t, const PlayScene& scene) {
+    const FormState& form = scene.world.round.form;
+    sf::CircleShape body = bodyShape(scene.world.player.body);
     sf::Color fill = body.getFillColor();
     body.setOutlineThickness(2.f);
     body.setOutlineColor(mix(fill, sf::Color::Black, 0.45f));
@@ -84,18 +93,18 @@ void drawBody(sf::RenderTarget& t, const GameState& gs) {
 
 }  // namespace
 
-void drawRoundPlayer(sf::RenderTarget& target, const GameState& gs) {
-    float inv = gs.round.invulnerableTime;
+void drawRoundPlayer(sf::RenderTarget& target, const PlayScene& scene) {
+    float inv = scene.world.round.invulnerableTime;
     if (inv > 0.f && int(std::floor(inv * 12.f)) % 2 == 0) return;
-    const std::string& name = characterName(gs.progress.world, gs.progress.character);
+    const std::string& name = characterName(scene.world.progress.world, scene.world.progress.character);
     bool roller = name == "Zarnok";
-    float dir = facing(gs, roller);
-    drawSpeedStreaks(target, gs, dir);
+    float dir = facing(scene, roller);
+    drawSpeedStreaks(target, scene, dir);
     bool winged = name == "Tr" || name == "Ktr";
-    if (winged) drawWings(target, gs, dir);
-    drawBody(target, gs);
+    if (winged) drawWings(target, scene, dir);
+    drawBody(target, scene);
     // The roller's decoration is the same one the character choice shows.
     if (roller)
-        drawZarnokDecoration(target, gs.player.body.getPosition(), gs.player.body.getRadius(),
-                             gs.player.rollAngle);
+        drawZarnokDecoration(target, scene.world.player.body.position, scene.world.player.body.radius,
+                             scene.world.player.rollAngle);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/draw/draw_round.h"
 #include "game/draw/draw_round_util.h"
 #include "game/cast/zones.h"
@@ -249,15 +249,15 @@ void drawHotScenery(sf::RenderTarget& t, const Zone& z, const Scroll& s, int wor
 
 }  // namespace
 
-void drawRoundBackground(sf::RenderTarget& target, const GameState& gs) {
-    const Zone& z = zoneAt(gs.round.world, gs.round.zone);
-    sf::Vector2f centre = gs.view.getCenter();
-    Scroll s{centre.x, 300.f - centre.y, gs.player.playTime};
+void drawRoundBackground(sf::RenderTarget& target, const PlayScene& scene) {
+    const Zone& z = zoneAt(scene.world.round.world, scene.world.round.zone);
+    sf::Vector2f centre = scene.view.getCenter();
+    Scroll s{centre.x, 300.f - centre.y, scene.world.player.playTime};
     drawSky(target, z);
     if (z.backdrop >= 2) drawStars(target, s, 110);
     if (z.backdrop >= 2) drawMoon(target, z);
     if (z.backdrop == 1) drawCanyonRocks(target, z, s);
     if (z.backdrop == 3) drawCitadelTowers(target, z, s);
-    if (z.style == StyleWater) drawWaterScenery(target, z, s, gs.round.world);
-    if (z.style == StyleHot) drawHotScenery(target, z, s, gs.round.world);
+    if (z.style == StyleWater) drawWaterScenery(target, z, s, scene.world.round.world);
+    if (z.style == StyleHot) drawHotScenery(target, z, s, scene.world.round.world);
 }

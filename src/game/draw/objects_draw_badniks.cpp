@@ -4,7 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/objects/objects.h"
 #include "game/draw/objects_draw.h"
 #include "game/draw/objects_draw_util.h"
@@ -127,10 +127,10 @@ bool visible(rounddraw::XRange r, float x, float half) { return x + half >= r.le
 
 }  // namespace
 
-void drawBadniksAndShots(const GameState& gs, sf::RenderTarget& target) {
-    const ObjectsState& o = gs.objects;
+void drawBadniksAndShots(const PlayScene& scene, sf::RenderTarget& target) {
+    const ObjectsState& o = scene.world.objects;
     rounddraw::XRange r = rounddraw::visibleX(target.getView(), 40.f);
-    float time = gs.player.playTime;
+    float time = scene.world.player.playTime;
     sf::VertexArray wings(sf::Triangles), bodies(sf::Triangles), shots(sf::Triangles);
     for (const Badnik& b : o.badniks) {
         if (!b.alive || !visible(r, b.position.x, 30.f)) continue;

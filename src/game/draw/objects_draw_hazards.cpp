@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/objects_draw.h"
+#include "game/draw/play_scene.h"
 #include "game/objects/objects.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/objects/objects_rules.h"
@@ -154,11 +155,11 @@ void drawBeam(sf::VertexArray& va, const Hazard& h, float v, float height, const
     addDisc(va, {m.x + 10.f, m.y - 3.f}, 1.6f, lamp, 6);
 }
 
-void drawHazards(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
-    const Zone& zone = zoneAt(gs.round.world, gs.round.zone);
+void drawHazards(sf::VertexArray& va, const PlayScene& scene, rounddraw::XRange r) {
+    const Zone& zone = zoneAt(scene.world.round.world, scene.world.round.zone);
     int style = zone.style;
-    float height = hazardHeight(style), time = gs.player.playTime;
-    for (const Hazard& h : gs.round.course.hazards) {
+    float height = hazardHeight(style), time = scene.world.player.playTime;
+    for (const Hazard& h : scene.world.round.course.hazards) {
         if (h.x + 40.f < r.left || h.x - 40.f > r.right) continue;
         float v = hazardCycleTime(h, time);
         if (style == StyleHot)
@@ -173,9 +174,9 @@ void drawHazards(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) 
 
 // A jet's launcher on the ground and, while it flies, its fireball with a
 // tail trailing behind.
-void drawJets(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
-    float time = gs.player.playTime;
-    for (const Jet& j : gs.round.course.jets) {
+void drawJets(sf::VertexArray& va, const PlayScene& scene, rounddraw::XRange r) {
+    float time = scene.world.player.playTime;
+    for (const Jet& j : scene.world.round.course.jets) {
         if (j.x + 40.f < r.left || j.x - 40.f > r.right) continue;
         sf::Vector2f ball;
         float s = 0.f;
@@ -198,13 +199,13 @@ void drawJets(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
 
 // The molten floor of a machine pit: a band from its level down to y 700
 // with a wavy top and a bright crest.
-void drawLifts(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
-    bool hot = zoneAt(gs.round.world, gs.round.zone).style == StyleHot;
+void drawLifts(sf::VertexArray& va, const PlayScene& scene, rounddraw::XRange r) {
+    bool hot = zoneAt(scene.world.round.world, scene.world.round.zone).style == StyleHot;
     sf::Color body = hot ? sf::Color(255, 90, 20, 230) : sf::Color(255, 0, 180, 150);
     sf::Color deep = hot ? sf::Color(200, 40, 10, 240) : sf::Color(150, 0, 120, 170);
     sf::Color crest = hot ? sf::Color(255, 220, 120, 250) : sf::Color(255, 170, 240, 220);
-    float time = gs.player.playTime;
-    for (const Lift& l : gs.round.course.lifts) {
+    float time = scene.world.player.playTime;
+    for (const Lift& l : scene.world.round.course.lifts) {
         float left = std::max(l.leftX, r.left), right = std::min(l.rightX, r.right);
         if (!(right > left)) continue;
         float level = liftLevel(l, time);
@@ -229,8 +230,8 @@ void drawLifts(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
 }
 
 // Spikes in the bottom of the first round's dip, under a pool of water.
-void drawSpikePit(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r) {
-    if (!spikePitActive(gs) || kPitRight + 60.f < r.left || kPitLeft - 60.f > r.right) return;
+void drawSpikePit(sf::VertexArray& va, const PlayScene& scene, rounddraw::XRange r) {
+    if (!spikePitActive(scene.world) || kPitRight + 60.f < r.left || kPitLeft - 60.f > r.right) return;
     for (float x = kPitLeft; x < kPitRight; x += 16.f) {
         addTriangle(va, {x - 1.f, kPitBases}, {x + 8.f, kPitTips - 2.f}, {x + 17.f, kPitBases},
                     sf::Color(40, 44, 60));
@@ -246,12 +247,12 @@ void drawSpikePit(sf::VertexArray& va, const GameState& gs, rounddraw::XRange r)
 
 }  // namespace
 
-void drawCourseHazards(const GameState& gs, sf::RenderTarget& target) {
+void drawCourseHazards(const PlayScene& scene, sf::RenderTarget& target) {
     rounddraw::XRange r = rounddraw::visibleX(target.getView(), 40.f);
     sf::VertexArray va(sf::Triangles);
-    drawLifts(va, gs, r);
-    drawSpikePit(va, gs, r);
-    drawHazards(va, gs, r);
-    drawJets(va, gs, r);
+    drawLifts(va, scene, r);
+    drawSpikePit(va, scene, r);
+    drawHazards(va, scene, r);
+    drawJets(va, scene, r);
     target.draw(va);
 }

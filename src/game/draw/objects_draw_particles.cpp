@@ -5,22 +5,22 @@
 #include <SFML/Graphics/Text.hpp>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/objects/objects.h"
 #include "game/draw/objects_draw.h"
 #include "game/draw/objects_draw_util.h"
 
 using namespace objdraw;
 
-void drawObjects(const GameState& gs, sf::RenderTarget& target) {
-    drawPlacedObjects(gs, target);
-    drawBadniksAndShots(gs, target);
+void drawObjects(const PlayScene& scene, sf::RenderTarget& target) {
+    drawPlacedObjects(scene, target);
+    drawBadniksAndShots(scene, target);
 }
 
-void drawParticles(const GameState& gs, sf::RenderTarget& target) {
+void drawParticles(const PlayScene& scene, sf::RenderTarget& target) {
     rounddraw::XRange r = rounddraw::visibleX(target.getView(), 20.f);
     sf::VertexArray va(sf::Triangles);
-    for (const Particle& p : gs.objects.particles) {
+    for (const Particle& p : scene.world.objects.particles) {
         if (p.position.x < r.left || p.position.x > r.right || !(p.life > 0.f)) continue;
         float left = 1.f - std::min(std::max(p.age / p.life, 0.f), 1.f);
         sf::Color c = withAlpha(p.colour, int(255.f * left));
@@ -36,11 +36,11 @@ void drawParticles(const GameState& gs, sf::RenderTarget& target) {
     target.draw(va);
 }
 
-void drawDebugPlacingText(const GameState& gs, sf::RenderTarget& target) {
-    if (!gs.fontLoaded) return;
+void drawDebugPlacingText(const PlayScene& scene, sf::RenderTarget& target) {
+    if (!(scene.font != nullptr)) return;
     sf::View previous = target.getView();
     target.setView(rounddraw::screenView(previous));
-    sf::Text text(debugPlacingText(gs), gs.font, 15);
+    sf::Text text(debugPlacingText(scene.world), (*scene.font), 15);
     text.setFillColor(sf::Color(255, 255, 255));
     text.setOutlineColor(sf::Color(0, 0, 0, 200));
     text.setOutlineThickness(1.5f);

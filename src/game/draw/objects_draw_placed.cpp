@@ -2,7 +2,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 #include "game/objects/objects.h"
 #include "game/draw/objects_draw.h"
 #include "game/draw/objects_draw_util.h"
@@ -109,12 +109,12 @@ void drawDivineStone(sf::VertexArray& va, sf::Vector2f at, int stone, float time
 
 }  // namespace
 
-void drawPlacedObjects(const GameState& gs, sf::RenderTarget& target) {
+void drawPlacedObjects(const PlayScene& scene, sf::RenderTarget& target) {
     rounddraw::XRange r = rounddraw::visibleX(target.getView(), 60.f);
-    float time = gs.player.playTime;
-    bool specialOpen = specialPortalOpen(gs), divineOpen = divinePortalOpen(gs);
+    float time = scene.world.player.playTime;
+    bool specialOpen = specialPortalOpen(scene.world), divineOpen = divinePortalOpen(scene.world);
     sf::VertexArray va(sf::Triangles);
-    for (const PlacedObject& o : gs.objects.placed) {
+    for (const PlacedObject& o : scene.world.objects.placed) {
         if (o.position.x < r.left || o.position.x > r.right) continue;
         int k = o.kind;
         if (k == kPlacedSpikes)

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/game_state.h"
+#include "game/draw/play_scene.h"
 
 const std::array<std::string, 4>& wingPicturePaths() {
     static const std::array<std::string, 4> paths = {
@@ -13,8 +13,8 @@ const std::array<std::string, 4>& wingPicturePaths() {
     return paths;
 }
 
-void loadWingPictures(GameState& gs) {
-    gs.wingsEnabled = true;
+void loadWingPictures(WingPictures& wings) {
+    wings.enabled = true;
     // Our own message is the one a player sees; keep the library's quiet.
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     for (size_t i = 0; i < 4; ++i) {
@@ -23,12 +23,12 @@ void loadWingPictures(GameState& gs) {
         if (!texture->loadFromFile(path)) {
             std::cerr << "Could not load " << path
                       << " -- place the 'wings' folder next to Zelkland. Wings disabled.\n";
-            gs.wingsEnabled = false;
-            gs.wings.frames[i].reset();
+            wings.enabled = false;
+            wings.frames[i].reset();
             continue;
         }
         texture->setSmooth(true);
-        gs.wings.frames[i] = std::move(texture);
+        wings.frames[i] = std::move(texture);
     }
     sf::err().rdbuf(libraryErr);
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-struct GameState;
+struct WingPictures;
 
 // The four wing pictures, in frame order (0 down, 1 mid, 2 neutral, 3 up).
 const std::array<std::string, 4>& wingPicturePaths();
@@ -10,4 +10,4 @@ const std::array<std::string, 4>& wingPicturePaths();
 // Loads the pictures beside the program. A missing one is reported on the
 // standard error stream and turns the wings off; the others are still tried.
 // Needs a graphics context (call it once the window exists).
-void loadWingPictures(GameState& gs);
+void loadWingPictures(WingPictures& wings);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/cast/zones.h"
 
 namespace {
@@ -133,12 +133,12 @@ std::vector<Badnik> autoBadniks(const Course& c, int round, bool nearPit) {
     return badniks;
 }
 
-void placeRoundObjects(GameState& gs) {
-    RoundState& r = gs.round;
+void placeRoundObjects(World& world) {
+    RoundState& r = world.round;
     Course& c = r.course;
-    std::vector<Badnik>& badniks = gs.objects.badniks;
+    std::vector<Badnik>& badniks = world.objects.badniks;
     badniks.clear();
-    gs.objects.shots.clear();
+    world.objects.shots.clear();
     r.gemList.clear();
     if (c.autoObjects) {
         bool nearPit = r.zone == 0 && r.round == 1;

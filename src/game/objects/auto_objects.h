@@ -5,7 +5,7 @@
 #include "game/objects/objects.h"
 #include "game/round/round.h"
 
-struct GameState;
+struct World;
 
 // The objects a round start adds to a built-in course: dash panels on long
 // calm stretches, arcs of five gems, gems over clouds and springs, and
@@ -31,5 +31,5 @@ std::vector<Gem> autoGems(const Course& course, int round, bool nearPit);
 std::vector<Badnik> autoBadniks(const Course& course, int round, bool nearPit);
 
 // Fills the round's gems and badniks (and adds the automatic dash panels)
-// for the course now loaded in gs.round.
-void placeRoundObjects(GameState& gs);
+// for the course now loaded in world.round.
+void placeRoundObjects(World& world);

@@ -1,11 +1,11 @@
 #pragma once
-#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-struct GameState;
+struct World;
 
 // The living things of a round besides the player: badniks and their shots,
 // bombs, placed objects, and the particle bursts and sparkles of play.
@@ -81,35 +81,29 @@ const std::string& debugItemName(int kind);
 
 // Round start: clears shots, bombs and particles, turns the course's spikes
 // into placed spikes. (The round loader fills the badnik list itself.)
-void resetRoundObjects(GameState& gs);
-void addBadnik(GameState& gs, int kind, sf::Vector2f home, float clock);
+void resetRoundObjects(World& world);
+void addBadnik(World& world, int kind, sf::Vector2f home, float clock);
 
 // Effects shown at a point: a burst of particles of the given radius, a sparkle.
-void addBurst(GameState& gs, sf::Vector2f at, float radius);
-void addSparkle(GameState& gs, sf::Vector2f at);
+void addBurst(World& world, sf::Vector2f at, float radius);
+void addSparkle(World& world, sf::Vector2f at);
 
 // The frame steps, in the order play calls them.
-void updateBadniks(GameState& gs);
-void updateBuzzerShots(GameState& gs);
-void updateSpikePit(GameState& gs);
-void updateHazards(GameState& gs);
-void updateJets(GameState& gs);
-void updateLifts(GameState& gs);
+void updateBadniks(World& world);
+void updateBuzzerShots(World& world);
+void updateSpikePit(World& world);
+void updateHazards(World& world);
+void updateJets(World& world);
+void updateLifts(World& world);
 // Returns true when an object ended the round or opened a special stage;
 // play then skips the rest of the frame's object steps.
-bool updatePlacedObjects(GameState& gs);
-void updateBombs(GameState& gs);
-void updateParticles(GameState& gs, float dt);
+bool updatePlacedObjects(World& world);
+void updateBombs(World& world);
+void updateParticles(World& world, float dt);
 
 // The debug placing screen.
-void placeDebugItem(GameState& gs, sf::Vector2f at);
-void removeDebugItem(GameState& gs, sf::Vector2f at);
-void moveDebugItemSelection(GameState& gs, int step);
+void placeDebugItem(World& world, sf::Vector2f at);
+void removeDebugItem(World& world, sf::Vector2f at);
+void moveDebugItemSelection(World& world, int step);
 // The placing screen's help text for the selected item.
-std::string debugPlacingText(const GameState& gs);
-
-// Drawing, in course space (the camera view set) unless said otherwise.
-void drawCourseHazards(const GameState& gs, sf::RenderTarget& target);  // hazards, jets, lifts, spike pit
-void drawObjects(const GameState& gs, sf::RenderTarget& target);        // placed objects, badniks, shots, bombs
-void drawParticles(const GameState& gs, sf::RenderTarget& target);
-void drawDebugPlacingText(const GameState& gs, sf::RenderTarget& target);  // screen space
+std::string debugPlacingText(const World& world);

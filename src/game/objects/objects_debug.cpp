@@ -2,7 +2,7 @@
 // what lies under the mouse.
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/objects/objects.h"
 
 namespace {
@@ -47,12 +47,12 @@ bool removePlatformAt(std::vector<sf::FloatRect>& platforms, sf::Vector2f at) {
 
 }  // namespace
 
-void placeDebugItem(GameState& gs, sf::Vector2f at) {
+void placeDebugItem(World& world, sf::Vector2f at) {
     if (!finitePoint(at)) return;
-    ObjectsState& o = gs.objects;
+    ObjectsState& o = world.objects;
     int kind = o.debugSelection;
     if (kind == kPlacedCloud) {
-        auto& platforms = gs.round.course.platforms;
+        auto& platforms = world.round.course.platforms;
         if (platforms.size() < kMaxPlatforms)
             platforms.push_back(
                 makePlatform(at.x - kCloudWidth / 2.f, at.y - kCloudHeight / 2.f, kCloudWidth, kCloudHeight));
@@ -63,19 +63,19 @@ void placeDebugItem(GameState& gs, sf::Vector2f at) {
     }
 }
 
-void removeDebugItem(GameState& gs, sf::Vector2f at) {
+void removeDebugItem(World& world, sf::Vector2f at) {
     if (!finitePoint(at)) return;
-    if (removeNearestPlaced(gs.objects, at)) return;
-    removePlatformAt(gs.round.course.platforms, at);
+    if (removeNearestPlaced(world.objects, at)) return;
+    removePlatformAt(world.round.course.platforms, at);
 }
 
-void moveDebugItemSelection(GameState& gs, int step) {
-    int s = gs.objects.debugSelection % kDebugItemCount + step % kDebugItemCount;
-    gs.objects.debugSelection = ((s % kDebugItemCount) + kDebugItemCount) % kDebugItemCount;
+void moveDebugItemSelection(World& world, int step) {
+    int s = world.objects.debugSelection % kDebugItemCount + step % kDebugItemCount;
+    world.objects.debugSelection = ((s % kDebugItemCount) + kDebugItemCount) % kDebugItemCount;
 }
 
-std::string debugPlacingText(const GameState& gs) {
-    return "DEBUG MODE  -  Placing: " + debugItemName(gs.objects.debugSelection) +
+std::string debugPlacingText(const World& world) {
+    return "DEBUG MODE  -  Placing: " + debugItemName(world.objects.debugSelection) +
            "\nQ / E or mouse wheel: pick    Left click: place    Right click: remove\n"
            "WASD: fly around    B: back to playing (placed things vanish if the round restarts)";
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/game_state.h"
-#include "app/saved_files.h"
+#include "game/core/world.h"
+
 #include "game/player/movement.h"
 #include "game/objects/objects.h"
 #include "game/objects/objects_rules.h"
@@ -21,65 +21,65 @@ constexpr float kSecretStoneReach = 14.f, kDivineStoneReach = 18.f;
 constexpr float kStoneMessageTime = 2.5f;
 constexpr float kBombRadius = 10.f, kBombBlast = 30.f;
 
-void showMessage(GameState& gs, const std::string& text, float seconds) {
-    gs.round.messageText = text;
-    gs.round.messageTime = seconds;
+void showMessage(World& world, const std::string& text, float seconds) {
+    world.round.messageText = text;
+    world.round.messageTime = seconds;
 }
 
 // Spikes hurt when the nearest point of their 48 x 16 box is closer than
 // the player's radius to the player's centre.
-bool spikesTouch(const GameState& gs, sf::Vector2f at) {
-    sf::Vector2f p = objrules::playerCentre(gs);
+bool spikesTouch(const World& world, sf::Vector2f at) {
+    sf::Vector2f p = objrules::playerCentre(world);
     float nx = std::clamp(p.x, at.x - 24.f, at.x + 24.f);
     float ny = std::clamp(p.y, at.y - 16.f, at.y);
-    float dx = p.x - nx, dy = p.y - ny, r = objrules::playerRadius(gs);
+    float dx = p.x - nx, dy = p.y - ny, r = objrules::playerRadius(world);
     return dx * dx + dy * dy < r * r;
 }
 
-void collectSecretStone(GameState& gs, int stone, sf::Vector2f at) {
-    gs.progress.stonesMask |= 1 << stone;
-    showMessage(gs, "You got the " + stoneColourName(stone) + " Secret Stone!", kStoneMessageTime);
-    addBurst(gs, at, 40.f);
+void collectSecretStone(World& world, int stone, sf::Vector2f at) {
+    world.progress.stonesMask |= 1 << stone;
+    showMessage(world, "You got the " + stoneColourName(stone) + " Secret Stone!", kStoneMessageTime);
+    addBurst(world, at, 40.f);
 }
 
-void awakenDivineStone(GameState& gs, int stone, sf::Vector2f at) {
-    gs.progress.divineMask |= 1 << stone;
-    showMessage(gs, "Divine Stone " + std::to_string(stone + 1) + " has awakened!", kStoneMessageTime);
-    addBurst(gs, at, 45.f);
+void awakenDivineStone(World& world, int stone, sf::Vector2f at) {
+    world.progress.divineMask |= 1 << stone;
+    showMessage(world, "Divine Stone " + std::to_string(stone + 1) + " has awakened!", kStoneMessageTime);
+    addBurst(world, at, 45.f);
 }
 
 // Whether the player reaches a placed object that does something when
 // touched (spikes are handled on their own).
-bool reaches(const GameState& gs, const PlacedObject& o) {
+bool reaches(const World& world, const PlacedObject& o) {
     int k = o.kind;
     if (k == kPlacedSpecialPortal)
-        return specialPortalOpen(gs) && touchesPlayer(gs.player, o.position, kPortalReach);
-    if (k == kPlacedEndPortal) return touchesPlayer(gs.player, o.position, kEndPortalReach);
+        return specialPortalOpen(world) && touchesPlayer(world.player, o.position, kPortalReach);
+    if (k == kPlacedEndPortal) return touchesPlayer(world.player, o.position, kEndPortalReach);
     if (k == kPlacedDivinePortal)
-        return divinePortalOpen(gs) && touchesPlayer(gs.player, o.position, kPortalReach);
-    if (isDivineStoneKind(k)) return touchesPlayer(gs.player, o.position, kDivineStoneReach);
-    if (isSecretStoneKind(k)) return touchesPlayer(gs.player, o.position, kSecretStoneReach);
+        return divinePortalOpen(world) && touchesPlayer(world.player, o.position, kPortalReach);
+    if (isDivineStoneKind(k)) return touchesPlayer(world.player, o.position, kDivineStoneReach);
+    if (isSecretStoneKind(k)) return touchesPlayer(world.player, o.position, kSecretStoneReach);
     return false;  // clouds and bombs are never placed objects
 }
 
 // The effect of a reached object, already taken off the list when it is
 // used up. True when the round is left (goal or special stage).
-bool useReached(GameState& gs, const PlacedObject& o) {
+bool useReached(World& world, const PlacedObject& o) {
     int k = o.kind;
     if (k == kPlacedSpecialPortal) {
-        openSpecialStage(gs, o.position);
+        openSpecialStage(world, o.position);
         return true;
     }
     if (k == kPlacedEndPortal) {
-        reachGoal(gs);
+        reachGoal(world);
         return true;
     }
     if (k == kPlacedDivinePortal) {
-        openHiddenTemple(gs, o.position);
+        openHiddenTemple(world, o.position);
         return true;
     }
-    if (isDivineStoneKind(k)) awakenDivineStone(gs, k - kPlacedFirstDivineStone, o.position);
-    if (isSecretStoneKind(k)) collectSecretStone(gs, k - kPlacedFirstSecretStone, o.position);
+    if (isDivineStoneKind(k)) awakenDivineStone(world, k - kPlacedFirstDivineStone, o.position);
+    if (isSecretStoneKind(k)) collectSecretStone(world, k - kPlacedFirstSecretStone, o.position);
     return false;
 }
 
@@ -102,29 +102,29 @@ const std::string& debugItemName(int kind) {
     return kind >= 0 && kind < kDebugItemCount ? names[size_t(kind)] : none;
 }
 
-void resetRoundObjects(GameState& gs) {
-    ObjectsState& o = gs.objects;
+void resetRoundObjects(World& world) {
+    ObjectsState& o = world.objects;
     o.shots.clear();
     o.bombs.clear();
     o.particles.clear();
     o.placed.clear();
-    for (const sf::Vector2f& s : gs.round.course.spikes) {
+    for (const sf::Vector2f& s : world.round.course.spikes) {
         if (o.placed.size() >= kMaxPlaced) break;
         o.placed.push_back({kPlacedSpikes, s});
     }
 }
 
-bool updatePlacedObjects(GameState& gs) {
-    auto& list = gs.objects.placed;
+bool updatePlacedObjects(World& world) {
+    auto& list = world.objects.placed;
     bool stoneTaken = false, left = false;
     for (std::size_t i = 0; i < list.size() && !left;) {
         PlacedObject o = list[i];
         if (o.kind == kPlacedSpikes) {
-            if (spikesTouch(gs, o.position)) hurtPlayer(gs);
+            if (spikesTouch(world, o.position)) hurtPlayer(world);
             ++i;
             continue;
         }
-        if (!reaches(gs, o)) {
+        if (!reaches(world, o)) {
             ++i;
             continue;
         }
@@ -134,29 +134,29 @@ bool updatePlacedObjects(GameState& gs) {
         else
             ++i;
         stoneTaken = stoneTaken || isSecretStoneKind(o.kind) || isDivineStoneKind(o.kind);
-        left = useReached(gs, o);
+        left = useReached(world, o);
     }
     // One save for every stone taken this frame, however many lay together.
-    if (stoneTaken) saveProgress(gs);
+    if (stoneTaken) emit(world, SaveProgress{});
     return left;
 }
 
-void updateBombs(GameState& gs) {
-    auto& bombs = gs.objects.bombs;
-    const auto& ground = gs.round.course.groundLine;
-    float dt = gs.dt, gravity = gs.physics.gravity;
+void updateBombs(World& world) {
+    auto& bombs = world.objects.bombs;
+    const auto& ground = world.round.course.groundLine;
+    float dt = world.dt, gravity = world.physics.gravity;
     bool hurt = false;
     std::vector<sf::Vector2f> blasts;
     auto explodes = [&](Bomb& b) {
         b.fallSpeed += gravity * 0.6f * dt;
         b.position.y += b.fallSpeed * dt;
-        bool touched = touchesPlayer(gs.player, b.position, kBombRadius);
+        bool touched = touchesPlayer(world.player, b.position, kBombRadius);
         if (!touched && b.position.y + kBombRadius < groundHeightAt(ground, b.position.x)) return false;
         blasts.push_back(b.position);
-        if (touched || touchesPlayer(gs.player, b.position, kBombBlast)) hurt = true;
+        if (touched || touchesPlayer(world.player, b.position, kBombBlast)) hurt = true;
         return true;
     };
     bombs.erase(std::remove_if(bombs.begin(), bombs.end(), explodes), bombs.end());
-    for (sf::Vector2f at : blasts) addBurst(gs, at, 35.f);
-    if (hurt) hurtPlayer(gs);
+    for (sf::Vector2f at : blasts) addBurst(world, at, 35.f);
+    if (hurt) hurtPlayer(world);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/cast/zones.h"
 
 namespace objrules {
@@ -39,10 +39,10 @@ float liftLevel(const Lift& l, float playTime) {
     return middle + swing * std::sin(playTime * 6.2832f / l.period);
 }
 
-float playerRadius(const GameState& gs) { return gs.player.radius; }
+float playerRadius(const World& world) { return world.player.radius; }
 
-sf::Vector2f playerCentre(const GameState& gs) { return gs.player.body.getPosition(); }
+sf::Vector2f playerCentre(const World& world) { return world.player.body.position; }
 
-bool inForm(const GameState& gs) { return gs.round.form.active || gs.round.form.charging; }
+bool inForm(const World& world) { return world.round.form.active || world.round.form.charging; }
 
 }  // namespace objrules

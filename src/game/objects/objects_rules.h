@@ -3,7 +3,7 @@
 
 #include "game/course/course.h"
 
-struct GameState;
+struct World;
 
 // The timing and reach of the course's dangers, shared by the frame steps
 // and the drawing so both always agree.
@@ -36,13 +36,13 @@ float liftLevel(const Lift& l, float playTime);
 // The spike pit of the first round of world 0: spikes from x 2720 to 2800,
 // their tips at y 529 and bases at 545. Not in a maker course test.
 constexpr float kPitLeft = 2720.f, kPitRight = 2800.f, kPitTips = 529.f, kPitBases = 545.f;
-bool spikePitActive(const GameState& gs);
+bool spikePitActive(const World& world);
 
 // The player's radius and centre as the contact tests use them.
-float playerRadius(const GameState& gs);
-sf::Vector2f playerCentre(const GameState& gs);
+float playerRadius(const World& world);
+sf::Vector2f playerCentre(const World& world);
 
 // A form is on or charging: hurts do nothing, badniks break on contact.
-bool inForm(const GameState& gs);
+bool inForm(const World& world);
 
 }  // namespace objrules

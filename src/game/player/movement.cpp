@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/sound.h"
+#include "game/core/world.h"
 #include "game/cast/zones.h"
 #include "game/scripting/script_events.h"
 
@@ -29,10 +27,10 @@ struct FrameInput {
     bool jumpPressed = false;
 };
 
-sf::Vector2f pos(const PlayerState& p) { return p.body.getPosition(); }
+sf::Vector2f pos(const PlayerState& p) { return p.body.position; }
 
-bool characterIs(const GameState& gs, const char* name) {
-    return characterName(gs.progress.world, gs.progress.character) == name;
+bool characterIs(const World& world, const char* name) {
+    return characterName(world.progress.world, world.progress.character) == name;
 }
 
 float formJumpFactor(const FormState& f) {
@@ -46,52 +44,52 @@ float formSpeedFactor(const FormState& f) {
 }
 
 // Steps 2 and 3: keys, and the mid-air transformation test.
-FrameInput readInput(GameState& gs) {
-    PlayerState& p = gs.player;
-    FormState& form = gs.round.form;
+FrameInput readInput(World& world) {
+    PlayerState& p = world.player;
+    FormState& form = world.round.form;
     FrameInput in;
     if (!form.charging) {
-        if (isKeyHeld(gs, sf::Keyboard::A)) in.direction -= 1.f;
-        if (isKeyHeld(gs, sf::Keyboard::D)) in.direction += 1.f;
+        if (world.input.left) in.direction -= 1.f;
+        if (world.input.right) in.direction += 1.f;
     }
-    p.jumpHeld = isKeyHeld(gs, sf::Keyboard::W) || isKeyHeld(gs, sf::Keyboard::Space);
+    p.jumpHeld = world.input.jump;
     in.jumpPressed = p.jumpHeld && !p.jumpHeldBefore;
     p.jumpHeldBefore = p.jumpHeld;
 
-    bool allStones = (gs.progress.stonesMask & kAllStones) == kAllStones;
+    bool allStones = (world.progress.stonesMask & kAllStones) == kAllStones;
     if (in.jumpPressed && !p.onGround && !form.active && !form.charging && allStones &&
         form.energy >= 100.f) {
         form.chargeTime = 1.f;
         form.charging = true;
         p.velocityY = 0.f;
-        playEffect(gs, "transform");
+        playSound(world, "transform");
     }
     return in;
 }
 
 // Steps 4 to 6: a jump from the ground, or a swim stroke under water.
-void jumpOrSwim(GameState& gs, const FrameInput& in) {
-    PlayerState& p = gs.player;
-    const FormState& form = gs.round.form;
-    bool underwater = pos(p).y > gs.round.waterLevel;
+void jumpOrSwim(World& world, const FrameInput& in) {
+    PlayerState& p = world.player;
+    const FormState& form = world.round.form;
+    bool underwater = pos(p).y > world.round.waterLevel;
     if (p.jumpHeld && p.onGround && !form.charging) {
-        p.velocityY = gs.physics.jumpVelocity * formJumpFactor(form);
-        playEffect(gs, "jump");
-        raiseScriptEvent(gs, "jump");
+        p.velocityY = world.physics.jumpVelocity * formJumpFactor(form);
+        playSound(world, "jump");
+        raiseScriptEvent(world, "jump");
         if (underwater) p.velocityY *= 0.85f;
         p.onGround = false;
     } else if (in.jumpPressed && underwater && !p.onGround && !form.charging &&
                p.swimCooldown <= 0.f) {
         p.velocityY = kSwimStroke;
-        playEffect(gs, "swim");
+        playSound(world, "swim");
         p.swimCooldown = kSwimCooldown;
     }
 }
 
 // Step 8: swing every moving cloud, then carry the player on the one stood on.
-void moveClouds(GameState& gs) {
-    PlayerState& p = gs.player;
-    auto& clouds = gs.round.course.movingClouds;
+void moveClouds(World& world) {
+    PlayerState& p = world.player;
+    auto& clouds = world.round.course.movingClouds;
     for (MovingCloud& c : clouds) {
         // A cloud without a usable period stays at its base.
         float swing = c.period > 0.f ? std::sin(p.playTime * kTwoPi / c.period) : 0.f;
@@ -100,7 +98,7 @@ void moveClouds(GameState& gs) {
         c.position = next;
     }
     if (p.cloudIndex >= 0 && p.cloudIndex < int(clouds.size()))
-        p.body.move(clouds[size_t(p.cloudIndex)].lastMove);
+        p.body.position += clouds[size_t(p.cloudIndex)].lastMove;
 }
 
 void decayDash(PlayerState& p, float dt) {
@@ -111,17 +109,17 @@ void decayDash(PlayerState& p, float dt) {
 }
 
 // Steps 10 and 11: horizontal running speed, or momentum for the roller.
-float runVelocity(GameState& gs, float direction, float dt) {
-    PlayerState& p = gs.player;
-    float speed = gs.physics.runSpeed * formSpeedFactor(gs.round.form);
+float runVelocity(World& world, float direction, float dt) {
+    PlayerState& p = world.player;
+    float speed = world.physics.runSpeed * formSpeedFactor(world.round.form);
     if (direction != 0.f && direction == p.lastDirection)
         p.holdTime += dt;
     else
         p.holdTime = 0.f;
     p.lastDirection = direction;
     speed *= 1.f + 0.3f * std::clamp((p.holdTime - 0.5f) / 1.f, 0.f, 1.f);
-    if (pos(p).y > gs.round.waterLevel) speed *= 0.8f;
-    if (!characterIs(gs, "Zarnok")) return direction * speed;
+    if (pos(p).y > world.round.waterLevel) speed *= 0.8f;
+    if (!characterIs(world, "Zarnok")) return direction * speed;
 
     float target = direction * speed;
     if (direction != 0.f) {
@@ -133,7 +131,7 @@ float runVelocity(GameState& gs, float direction, float dt) {
         p.momentumX -= std::clamp(p.momentumX, -step, step);
     }
     if (p.onGroundAtStart) {
-        float slope = groundSlopeAt(gs.round.course.groundLine, pos(p).x);
+        float slope = groundSlopeAt(world.round.course.groundLine, pos(p).x);
         if (std::fabs(slope) < kSteepSlope) p.momentumX += slope * 700.f * dt;
     }
     p.momentumX = std::clamp(p.momentumX, -1.4f * speed, 1.4f * speed);
@@ -141,8 +139,8 @@ float runVelocity(GameState& gs, float direction, float dt) {
 }
 
 // Step 12: move sideways unless the ground ahead rises more than a step.
-void moveSideways(GameState& gs, float vx, float dt) {
-    PlayerState& p = gs.player;
+void moveSideways(World& world, float vx, float dt) {
+    PlayerState& p = world.player;
     float total = vx + p.dashSpeed;
     float dx = total * dt;
     p.horizontalSpeed = std::fabs(total);
@@ -150,39 +148,39 @@ void moveSideways(GameState& gs, float vx, float dt) {
     sf::Vector2f at = pos(p);
     float newX = at.x + dx;
     float probe = newX + (dx > 0.f ? 0.7f : -0.7f) * p.radius;
-    if (at.y + p.radius - kStepClimb > groundHeightAt(gs.round.course.groundLine, probe)) {
+    if (at.y + p.radius - kStepClimb > groundHeightAt(world.round.course.groundLine, probe)) {
         p.dashSpeed = 0.f;
         p.momentumX = 0.f;
         p.holdTime = 0.f;
         p.horizontalSpeed = 0.f;
         return;
     }
-    p.body.setPosition(newX, at.y);
+    p.body.position = sf::Vector2f(newX, at.y);
     p.rollAngle += dx / p.radius;
 }
 
 // Step 13.
-void applyGravity(GameState& gs, float dt) {
-    PlayerState& p = gs.player;
-    if (gs.round.form.charging) return;
-    float g = gs.physics.gravity;
-    if (pos(p).y > gs.round.waterLevel)
+void applyGravity(World& world, float dt) {
+    PlayerState& p = world.player;
+    if (world.round.form.charging) return;
+    float g = world.physics.gravity;
+    if (pos(p).y > world.round.waterLevel)
         p.velocityY = std::min(p.velocityY + g * kWaterGravityShare * dt, kWaterFallLimit);
     else
         p.velocityY += g * dt;
-    p.body.move(0.f, p.velocityY * dt);
+    p.body.position += sf::Vector2f(0.f, p.velocityY * dt);
 }
 
 void standAt(PlayerState& p, float top) {
-    p.body.setPosition(pos(p).x, top - p.radius);
+    p.body.position = sf::Vector2f(pos(p).x, top - p.radius);
     p.velocityY = 0.f;
     p.onGround = true;
 }
 
 // Step 14: platforms (one-way), then moving clouds, then the ground line.
-void land(GameState& gs) {
-    PlayerState& p = gs.player;
-    const Course& course = gs.round.course;
+void land(World& world) {
+    PlayerState& p = world.player;
+    const Course& course = world.round.course;
     p.onGround = false;
     p.onTerrain = false;
     sf::Vector2f at = pos(p);
@@ -220,20 +218,20 @@ void land(GameState& gs) {
 // Step 15: ground steeper than 1.2 cannot be stood on. A pit floor is never
 // a safe place: a fast fall can land on it before the fall-out test runs,
 // and respawning there would fall out again at once.
-void slideOrRemember(GameState& gs, float dt) {
-    PlayerState& p = gs.player;
+void slideOrRemember(World& world, float dt) {
+    PlayerState& p = world.player;
     if (!p.onTerrain) return;
-    float slope = groundSlopeAt(gs.round.course.groundLine, pos(p).x);
+    float slope = groundSlopeAt(world.round.course.groundLine, pos(p).x);
     if (std::fabs(slope) > kSteepSlope)
-        p.body.move((slope > 0.f ? kSlideSpeed : -kSlideSpeed) * dt, 0.f);
+        p.body.position += sf::Vector2f((slope > 0.f ? kSlideSpeed : -kSlideSpeed) * dt, 0.f);
     else if (pos(p).y <= kFallOutY)
         p.lastSafePosition = pos(p);
 }
 
 // Steps 16 and 17.
-void springsAndDashPanels(GameState& gs) {
-    PlayerState& p = gs.player;
-    const Course& course = gs.round.course;
+void springsAndDashPanels(World& world) {
+    PlayerState& p = world.player;
+    const Course& course = world.round.course;
     sf::Vector2f at = pos(p);
     float feet = at.y + p.radius;
     for (const sf::Vector2f& s : course.springs) {
@@ -242,38 +240,38 @@ void springsAndDashPanels(GameState& gs) {
             p.velocityY = kSpringSpeed;
             p.onGround = false;
             p.cloudIndex = -1;
-            playEffect(gs, "spring");
+            playSound(world, "spring");
         }
     }
     if (!p.onGround) return;
     for (const DashPanel& d : course.dashPanels) {
         if (std::fabs(at.x - d.x) < 30.f && std::fabs(feet - d.y) < 10.f) {
-            if (std::fabs(p.dashSpeed) < 600.f) playEffect(gs, "dash");
+            if (std::fabs(p.dashSpeed) < 600.f) playSound(world, "dash");
             p.dashSpeed = kDashBoost * d.direction;
         }
     }
 }
 
 // Steps 18 and 19.
-void lockArenaAndClamp(GameState& gs) {
-    PlayerState& p = gs.player;
-    RoundState& r = gs.round;
+void lockArenaAndClamp(World& world) {
+    PlayerState& p = world.player;
+    RoundState& r = world.round;
     if ((r.round == 2 || r.round == 3) && !r.arenaLocked && pos(p).x > r.arenaLeft + 100.f)
         r.arenaLocked = true;
-    float minX = playerMinX(gs), maxX = playerMaxX(gs);
+    float minX = playerMinX(world), maxX = playerMaxX(world);
     float x = pos(p).x;
     if (x < minX)
-        p.body.setPosition(minX, pos(p).y);
+        p.body.position = sf::Vector2f(minX, pos(p).y);
     else if (x > maxX)
-        p.body.setPosition(maxX, pos(p).y);
+        p.body.position = sf::Vector2f(maxX, pos(p).y);
 }
 
 }  // namespace
 
-void updatePlayerTimers(GameState& gs, float dt) {
-    PlayerState& p = gs.player;
+void updatePlayerTimers(World& world, float dt) {
+    PlayerState& p = world.player;
     p.flapCooldown -= dt;
-    if (p.swimCooldown > 0.f && !gs.paused) p.swimCooldown -= dt;
+    if (p.swimCooldown > 0.f && !world.paused) p.swimCooldown -= dt;
     if (p.wingFrame < 0) return;
     // One beat step per frame at most: the surplus of a long frame carries
     // over, so a stall plays the beat out over the next frames.
@@ -285,28 +283,27 @@ void updatePlayerTimers(GameState& gs, float dt) {
     }
 }
 
-void updatePlayerMovement(GameState& gs, float dt) {
-    if (gs.screen != Screen::Playing || gs.paused) return;
-    PlayerState& p = gs.player;
-    p.radius = p.body.getRadius();
-    if (gs.round.form.charging) p.velocityY = 0.f;
-    FrameInput in = readInput(gs);
-    jumpOrSwim(gs, in);
+void updatePlayerMovement(World& world, float dt) {
+    if (world.view != PlayView::Course || world.paused) return;
+    PlayerState& p = world.player;
+    p.radius = p.body.radius;
+    if (world.round.form.charging) p.velocityY = 0.f;
+    FrameInput in = readInput(world);
+    jumpOrSwim(world, in);
     p.playTime += dt;
     p.onGroundAtStart = p.onGround;
-    moveClouds(gs);
+    moveClouds(world);
     decayDash(p, dt);
-    float vx = runVelocity(gs, in.direction, dt);
-    moveSideways(gs, vx, dt);
-    applyGravity(gs, dt);
-    land(gs);
-    slideOrRemember(gs, dt);
-    springsAndDashPanels(gs);
-    lockArenaAndClamp(gs);
-    updateCamera(gs);
+    float vx = runVelocity(world, in.direction, dt);
+    moveSideways(world, vx, dt);
+    applyGravity(world, dt);
+    land(world);
+    slideOrRemember(world, dt);
+    springsAndDashPanels(world);
+    lockArenaAndClamp(world);
 }
 
-void movePlayerFrame(GameState& gs, float dt) {
-    updatePlayerTimers(gs, dt);
-    updatePlayerMovement(gs, dt);
+void movePlayerFrame(World& world, float dt) {
+    updatePlayerTimers(world, dt);
+    updatePlayerMovement(world, dt);
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_state.h"
-#include "app/input.h"
-#include "app/sound.h"
+#include "game/core/world.h"
+#include "game/core/screen_size.h"
 #include "game/player/movement.h"
 #include "game/cast/zones.h"
 
@@ -22,37 +21,32 @@ constexpr float kFlapCooldown = 0.2f;
 constexpr int kWingBeat[5] = {3, 1, 0, 1, 2};
 constexpr int kWingRest = 2;
 
-bool anyHeld(const GameState& gs, sf::Keyboard::Key a, sf::Keyboard::Key b) {
-    return isKeyHeld(gs, a) || isKeyHeld(gs, b);
-}
-
 // A factor that is not a finite number (a broken mod file) counts as 1.
 float usable(float factor) { return std::isfinite(factor) ? factor : 1.f; }
 
 }  // namespace
 
-void placePlayer(PlayerState& player, sf::Vector2f p) { player.body.setPosition(p); }
+void placePlayer(PlayerState& player, sf::Vector2f p) { player.body.position = p; }
 
 bool touchesPlayer(const PlayerState& player, sf::Vector2f p, float q) {
-    sf::Vector2f c = player.body.getPosition();
+    sf::Vector2f c = player.body.position;
     float dx = c.x - p.x, dy = c.y - p.y;
     float reach = q + player.radius;
     return reach * reach > dx * dx + dy * dy;
 }
 
-void applyPhysicsProduct(GameState& gs, const PhysicsFactors& given) {
+void applyPhysicsProduct(World& world, const PhysicsFactors& given) {
     PhysicsFactors f{usable(given.gravity), usable(given.speed), usable(given.jump), usable(given.size)};
-    gs.physics.gravity = kBaseGravity * f.gravity;
-    gs.physics.runSpeed = kBaseRunSpeed * f.speed;
-    gs.physics.jumpVelocity = kBaseJumpVelocity * f.jump;
-    gs.physics.radius = kBaseRadius * std::clamp(f.size, 0.4f, 1.6f);
-    PlayerState& p = gs.player;
-    p.radius = gs.physics.radius;
-    p.body.setRadius(p.radius);
-    p.body.setOrigin(p.radius, p.radius);
+    world.physics.gravity = kBaseGravity * f.gravity;
+    world.physics.runSpeed = kBaseRunSpeed * f.speed;
+    world.physics.jumpVelocity = kBaseJumpVelocity * f.jump;
+    world.physics.radius = kBaseRadius * std::clamp(f.size, 0.4f, 1.6f);
+    PlayerState& p = world.player;
+    p.radius = world.physics.radius;
+    p.body.radius = p.radius;
 }
 
-void applyPhysicsFactors(GameState& gs, const std::vector<PhysicsFactors>& enabledMods) {
+void applyPhysicsFactors(World& world, const std::vector<PhysicsFactors>& enabledMods) {
     PhysicsFactors product;
     for (const PhysicsFactors& m : enabledMods) {
         product.gravity *= usable(m.gravity);
@@ -60,18 +54,18 @@ void applyPhysicsFactors(GameState& gs, const std::vector<PhysicsFactors>& enabl
         product.jump *= usable(m.jump);
         product.size *= usable(m.size);
     }
-    applyPhysicsProduct(gs, product);
+    applyPhysicsProduct(world, product);
 }
 
-void flapWings(GameState& gs) {
-    if (gs.screen != Screen::Playing || gs.paused) return;
-    const std::string& name = characterName(gs.progress.world, gs.progress.character);
+void flapWings(World& world) {
+    if (world.view != PlayView::Course || world.paused) return;
+    const std::string& name = characterName(world.progress.world, world.progress.character);
     if (name != "Tr" && name != "Ktr") return;
-    PlayerState& p = gs.player;
+    PlayerState& p = world.player;
     if (p.flapCooldown > 0.f) return;
     p.flapCooldown = kFlapCooldown;
     p.velocityY = kFlapSpeed;
-    playEffect(gs, "flap");
+    playSound(world, "flap");
     p.wingFrame = 0;
     p.wingTimer = 0.f;
 }
@@ -81,62 +75,61 @@ int wingPictureIndex(const PlayerState& player) {
     return kWingBeat[player.wingFrame];
 }
 
-void checkFallOut(GameState& gs, HurtPlayerHook hurtPlayer) {
-    PlayerState& p = gs.player;
-    if (p.body.getPosition().y <= kFallOutY) return;
-    if (!gs.round.form.active) {
-        gs.round.invulnerableTime = 0.f;
-        if (hurtPlayer) hurtPlayer(gs);
+void checkFallOut(World& world, HurtPlayerHook hurtPlayer) {
+    PlayerState& p = world.player;
+    if (p.body.position.y <= kFallOutY) return;
+    if (!world.round.form.active) {
+        world.round.invulnerableTime = 0.f;
+        if (hurtPlayer) hurtPlayer(world);
     }
-    p.body.setPosition(p.lastSafePosition);
+    p.body.position = p.lastSafePosition;
     p.velocityY = 0.f;
     p.dashSpeed = 0.f;
     p.cloudIndex = -1;
 }
 
-float playerMinX(const GameState& gs) {
-    float r = gs.player.body.getRadius();
-    return gs.round.arenaLocked ? gs.round.arenaLeft + r : r;
+float playerMinX(const World& world) {
+    float r = world.player.body.radius;
+    return world.round.arenaLocked ? world.round.arenaLeft + r : r;
 }
 
-float playerMaxX(const GameState& gs) {
-    return gs.round.courseLength - gs.player.body.getRadius();
+float playerMaxX(const World& world) {
+    return world.round.courseLength - world.player.body.radius;
 }
 
-void updateDebugFlight(GameState& gs, float dt) {
-    if (gs.screen != Screen::DebugFly || gs.paused) return;
-    PlayerState& p = gs.player;
+void updateDebugFlight(World& world, float dt) {
+    if (world.view != PlayView::Placing || world.paused) return;
+    PlayerState& p = world.player;
     p.playTime += dt;
     sf::Vector2f d;
-    if (anyHeld(gs, sf::Keyboard::A, sf::Keyboard::Left)) d.x -= 1.f;
-    if (anyHeld(gs, sf::Keyboard::D, sf::Keyboard::Right)) d.x += 1.f;
-    if (anyHeld(gs, sf::Keyboard::W, sf::Keyboard::Up)) d.y -= 1.f;
-    if (anyHeld(gs, sf::Keyboard::S, sf::Keyboard::Down)) d.y += 1.f;
-    p.body.move(d * (kFlightSpeed * dt));
+    const PlayInput& in = world.input;
+    if (in.flyLeft) d.x -= 1.f;
+    if (in.flyRight) d.x += 1.f;
+    if (in.flyUp) d.y -= 1.f;
+    if (in.flyDown) d.y += 1.f;
+    p.body.position += d * (kFlightSpeed * dt);
     p.velocityY = 0.f;
-    p.jumpHeldBefore = anyHeld(gs, sf::Keyboard::W, sf::Keyboard::Space);
-    sf::Vector2f at = p.body.getPosition();
-    float minX = playerMinX(gs), maxX = playerMaxX(gs);
+    p.jumpHeldBefore = in.jump;
+    sf::Vector2f at = p.body.position;
+    float minX = playerMinX(world), maxX = playerMaxX(world);
     at.x = at.x < minX ? minX : (at.x > maxX ? maxX : at.x);
     at.y = std::clamp(at.y, -1000.f, 650.f);
-    p.body.setPosition(at);
-    updateCamera(gs);
+    p.body.position = at;
 }
 
-void leaveDebugFlight(GameState& gs) {
-    gs.player.velocityY = 0.f;
-    gs.player.onGround = false;
+void leaveDebugFlight(World& world) {
+    world.player.velocityY = 0.f;
+    world.player.onGround = false;
 }
 
-sf::Vector2f cameraCentre(const GameState& gs) {
-    if (gs.screen != Screen::Playing && gs.screen != Screen::DebugFly) return {400.f, 300.f};
-    sf::Vector2f at = gs.player.body.getPosition();
+sf::Vector2f cameraCentre(const World& world) {
+    constexpr float halfWidth = kScreenWidth / 2.f, halfHeight = kScreenHeight / 2.f;
+    sf::Vector2f at = world.player.body.position;
     float cx = at.x;
-    if (cx < 400.f) cx = 400.f;
-    if (cx > gs.round.courseLength - 400.f) cx = gs.round.courseLength - 400.f;
-    if (gs.round.arenaLocked) cx = gs.round.arenaCameraX;
-    float cy = std::min(at.y + 50.f, 300.f);
+    if (cx < halfWidth) cx = halfWidth;
+    if (cx > world.round.courseLength - halfWidth) cx = world.round.courseLength - halfWidth;
+    if (world.round.arenaLocked) cx = world.round.arenaCameraX;
+    float cy = std::min(at.y + 50.f, halfHeight);
     return {cx, cy};
 }
 
-void updateCamera(GameState& gs) { gs.view.setCenter(cameraCentre(gs)); }

@@ -1,11 +1,20 @@
 #pragma once
-#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/Color.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <cstddef>
+
+// The player's body as plain data; the drawing turns it into its circle.
+struct PlayerBody {
+    sf::Vector2f position;  // the centre
+    float radius = 0.f;
+    std::size_t pointCount = 30;  // the character's shape: a circle or a polygon
+    sf::Color fill = sf::Color::White;
+};
 
 // The player's circle and its movement values. One instance lives in the
 // game state; rounds reset a few fields, the rest carry across rounds.
 struct PlayerState {
-    sf::CircleShape body;  // position = centre; origin (radius, radius)
+    PlayerBody body;
     float radius = 25.f;
     float velocityY = 0.f;
     bool onGround = false;

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "achievements/achievements.h"
-#include "app/game_state.h"
-#include "app/sound.h"
+#include "achievements/achievement_ids.h"
+#include "game/core/world.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
 #include "game/scripting/script_events.h"
@@ -22,15 +21,15 @@ constexpr float kBubbleMaxAge = 20.f;
 
 // A script may add gems while the "gem" event runs, so the gem is known by
 // its index and its place is copied first.
-void takeGem(GameState& gs, size_t index) {
-    RoundState& r = gs.round;
+void takeGem(World& world, size_t index) {
+    RoundState& r = world.round;
     r.gemList[index].collected = true;
     sf::Vector2f at = r.gemList[index].position;
     r.gems += r.modRules.doubleGems ? 2 : 1;
-    raiseScriptEvent(gs, "gem");
-    playEffect(gs, "gem");
-    if (r.gems >= 75) unlockAchievement(gs, AchGemHoarder);
-    addSparkle(gs, at);
+    raiseScriptEvent(world, "gem");
+    playSound(world, "gem");
+    if (r.gems >= 75) reportAchievement(world, AchGemHoarder);
+    addSparkle(world, at);
     if (r.gems % kHeartEvery == 0 && r.hearts < kMaxHearts) {
         r.hearts += 1;
         r.messageText = std::to_string(r.gems) + " gems - a heart came back!";
@@ -38,8 +37,8 @@ void takeGem(GameState& gs, size_t index) {
     }
 }
 
-void updateVents(GameState& gs, float dt) {
-    RoundState& r = gs.round;
+void updateVents(World& world, float dt) {
+    RoundState& r = world.round;
     const auto& vents = r.course.airVents;
     r.ventTimers.resize(vents.size(), 0.f);
     for (size_t i = 0; i < vents.size(); ++i) {
@@ -52,10 +51,10 @@ void updateVents(GameState& gs, float dt) {
 }
 
 // Moves the bubbles; the player breathes from the first one in reach.
-void updateBubbles(GameState& gs, float dt, bool headUnder) {
-    RoundState& r = gs.round;
-    sf::Vector2f at = gs.player.body.getPosition();
-    float reach = gs.player.body.getRadius() + 16.f;
+void updateBubbles(World& world, float dt, bool headUnder) {
+    RoundState& r = world.round;
+    sf::Vector2f at = world.player.body.position;
+    float reach = world.player.body.radius + 16.f;
     auto gone = [&](Bubble& b) {
         b.age += dt;
         if (b.age > kBubbleRiseAge) {
@@ -65,9 +64,9 @@ void updateBubbles(GameState& gs, float dt, bool headUnder) {
         if (b.age >= kBubbleRiseAge && headUnder) {
             sf::Vector2f d = b.position - at;
             if (d.x * d.x + d.y * d.y < reach * reach) {
-                if (r.air < kDrowningAir) unlockAchievement(gs, AchDeepBreath);
+                if (r.air < kDrowningAir) reportAchievement(world, AchDeepBreath);
                 r.air = kFullAir;
-                playEffect(gs, "swim");
+                playSound(world, "swim");
                 r.gaspTime = kGaspTime;
                 return true;
             }
@@ -77,12 +76,12 @@ void updateBubbles(GameState& gs, float dt, bool headUnder) {
     r.bubbles.erase(std::remove_if(r.bubbles.begin(), r.bubbles.end(), gone), r.bubbles.end());
 }
 
-void runOutOfAir(GameState& gs) {
-    RoundState& r = gs.round;
+void runOutOfAir(World& world) {
+    RoundState& r = world.round;
     r.invulnerableTime = 0.f;  // drowning always costs a heart
-    hurtPlayer(gs);
+    hurtPlayer(world);
     r.air = kFullAir;
-    PlayerState& p = gs.player;
+    PlayerState& p = world.player;
     placePlayer(p, p.lastSafePosition);
     p.velocityY = 0.f;
     p.dashSpeed = 0.f;
@@ -93,30 +92,30 @@ void runOutOfAir(GameState& gs) {
 
 }  // namespace
 
-void collectGems(GameState& gs) {
-    for (size_t i = 0; i < gs.round.gemList.size(); ++i) {
-        const Gem& gem = gs.round.gemList[i];
-        if (gem.collected || std::fabs(gem.position.x - gs.player.body.getPosition().x) >= 60.f) continue;
-        if (touchesPlayer(gs.player, gem.position, kGemRadius)) takeGem(gs, i);
+void collectGems(World& world) {
+    for (size_t i = 0; i < world.round.gemList.size(); ++i) {
+        const Gem& gem = world.round.gemList[i];
+        if (gem.collected || std::fabs(gem.position.x - world.player.body.position.x) >= 60.f) continue;
+        if (touchesPlayer(world.player, gem.position, kGemRadius)) takeGem(world, i);
     }
 }
 
-bool headUnderWater(const GameState& gs) {
-    return gs.player.body.getPosition().y - 0.3f * gs.player.body.getRadius() > gs.round.waterLevel;
+bool headUnderWater(const World& world) {
+    return world.player.body.position.y - 0.3f * world.player.body.radius > world.round.waterLevel;
 }
 
-void updateAir(GameState& gs, float dt) {
-    RoundState& r = gs.round;
-    bool headUnder = headUnderWater(gs);
-    updateVents(gs, dt);
-    updateBubbles(gs, dt, headUnder);
+void updateAir(World& world, float dt) {
+    RoundState& r = world.round;
+    bool headUnder = headUnderWater(world);
+    updateVents(world, dt);
+    updateBubbles(world, dt, headUnder);
     if (r.gaspTime > 0.f) r.gaspTime -= dt;
     if (!headUnder || r.form.active || r.form.charging) {
         r.air = kFullAir;
         return;
     }
     if (!r.modRules.infiniteAir) r.air -= dt;
-    if (r.air <= 0.f) runOutOfAir(gs);
+    if (r.air <= 0.f) runOutOfAir(world);
 }
 
 int drowningNumber(float air) { return std::max(int(std::ceil(air / 2.f)) - 1, 0); }

@@ -1,6 +1,6 @@
 #pragma once
 
-struct GameState;
+struct World;
 
 // Gems, hearts coming back, air bubbles and the air countdown under water.
 
@@ -9,13 +9,13 @@ constexpr float kDrowningAir = 12.f;  // below this the countdown shows and its 
 constexpr float kGaspTime = 0.8f;
 
 // Collects every gem the player touches this frame.
-void collectGems(GameState& gs);
+void collectGems(World& world);
 
 // Bubble vents, rising bubbles, and the air countdown with drowning.
-void updateAir(GameState& gs, float dt);
+void updateAir(World& world, float dt);
 
 // The player's head (0.3 of the radius above the centre) is under water.
-bool headUnderWater(const GameState& gs);
+bool headUnderWater(const World& world);
 
 // The countdown number shown while drowning: 5 down to 0.
 int drowningNumber(float air);

@@ -1,14 +1,10 @@
 #include "game/round/round_end.h"
 
-#include "achievements/achievements.h"
-#include "app/game_state.h"
-#include "app/message_card.h"
-#include "app/saved_files.h"
-#include "app/screen_hooks.h"
-#include "app/sound.h"
+#include "achievements/achievement_ids.h"
+#include "game/core/world.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 #include "game/cast/zones.h"
 #include "game/scripting/script_events.h"
 
@@ -19,44 +15,42 @@ constexpr int kLastZone = kZonesPerWorld - 1;
 
 const char* const kToMenu = "\nPress Esc to return to the menu.";
 
-void endForm(GameState& gs) {
-    FormState& f = gs.round.form;
+void endForm(World& world) {
+    FormState& f = world.round.form;
     f.active = false;
     f.charging = false;
     f.chargeTime = 0.f;
     f.divine = false;
 }
 
-void finishLobbyRound(GameState& gs) {
-    LobbyRoundLink& link = gs.round.lobby;
+void finishLobbyRound(World& world) {
+    LobbyRoundLink& link = world.round.lobby;
     if (!link.goalReported) {
         link.goalReported = true;
-        playEffect(gs, "clear");
-        reportLobbyFinish(gs, link.roundTime);
+        playSound(world, "clear");
+        emit(world, LobbyFinished{link.roundTime});
     }
     if (link.stayInCourse) return;
-    endForm(gs);
-    returnToLobby(gs);
-    gs.view.setCenter(400.f, 300.f);
+    endForm(world);
+    leavePlay(world, BackToLobby{});
 }
 
-void advanceRound(GameState& gs) {
-    RoundState& r = gs.round;
-    if (r.round <= 2) unlockAchievement(gs, AchFirstSteps);
-    if (r.round == 3) unlockAchievement(gs, AchBossBreaker);
-    if (r.round == 3 && r.zone >= kLastZone) unlockAchievement(gs, AchSaviour);
-    RoundAdvance next = roundAdvance(r.world, r.zone, r.round, divineConditionHolds(gs));
-    startRound(gs, next.nextZone, next.nextRound);
-    placePlayer(gs.player, gs.round.startPosition);
-    if (next.doomsday) gs.card.doomsdayPending = true;
-    showMessageCard(gs, next.text, next.canContinue);
-    saveProgress(gs);
+void advanceRound(World& world) {
+    RoundState& r = world.round;
+    if (r.round <= 2) reportAchievement(world, AchFirstSteps);
+    if (r.round == 3) reportAchievement(world, AchBossBreaker);
+    if (r.round == 3 && r.zone >= kLastZone) reportAchievement(world, AchSaviour);
+    RoundAdvance next = roundAdvance(r.world, r.zone, r.round, divineConditionHolds(world));
+    startRound(world, next.nextZone, next.nextRound);
+    placePlayer(world.player, world.round.startPosition);
+    leavePlay(world, ShowRoundCard{next.text, next.canContinue, next.doomsday});
+    emit(world, SaveProgress{});
 }
 
 }  // namespace
 
-bool divineConditionHolds(const GameState& gs) {
-    const Progress& p = gs.progress;
+bool divineConditionHolds(const World& world) {
+    const Progress& p = world.progress;
     return (p.divineMask & kAllStones) == kAllStones && p.world == 0 && p.character != 0;
 }
 
@@ -98,30 +92,30 @@ RoundAdvance roundAdvance(int world, int zone, int round, bool divine) {
     return a;
 }
 
-void reachGoal(GameState& gs) {
-    RoundState& r = gs.round;
-    if (gs.screen != Screen::Playing || r.goalReached) return;
+void reachGoal(World& world) {
+    RoundState& r = world.round;
+    if (world.view != PlayView::Course || r.goalReached) return;
     r.goalReached = true;
     bool raceFinished = r.lobby.world >= 0 && r.lobby.goalReported;
-    if (!raceFinished) raiseScriptEvent(gs, "finish");
+    if (!raceFinished) raiseScriptEvent(world, "finish");
 }
 
-void checkGoal(GameState& gs) {
-    const RoundState& r = gs.round;
+void checkGoal(World& world) {
+    const RoundState& r = world.round;
     if (r.round != 1 && !r.bossBeaten) return;
-    if (touchesPlayer(gs.player, r.goalPosition, kGoalRadius)) reachGoal(gs);
+    if (touchesPlayer(world.player, r.goalPosition, kGoalRadius)) reachGoal(world);
 }
 
-void endRoundIfFinished(GameState& gs) {
-    if (!gs.round.goalReached) return;
-    gs.round.goalReached = false;
-    if (gs.makerTestActive) {
-        unlockAchievement(gs, AchZelkMaker);
-        playEffect(gs, "clear");
-        finishMakerTest(gs, "COURSE CLEAR! Nice one!");
-    } else if (gs.round.lobby.world >= 0) {
-        finishLobbyRound(gs);
+void endRoundIfFinished(World& world) {
+    if (!world.round.goalReached) return;
+    world.round.goalReached = false;
+    if (world.makerTestActive) {
+        reportAchievement(world, AchZelkMaker);
+        playSound(world, "clear");
+        leavePlay(world, MakerTestCleared{"COURSE CLEAR! Nice one!"});
+    } else if (world.round.lobby.world >= 0) {
+        finishLobbyRound(world);
     } else {
-        advanceRound(gs);
+        advanceRound(world);
     }
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game_state.h"
-#include "app/sound.h"
+#include "game/core/world.h"
 #include "game/objects/auto_objects.h"
 #include "game/course/course_table.h"
 #include "game/round/gems_air.h"
 #include "game/player/movement.h"
 #include "game/round/round_end.h"
-#include "game/round/round_hooks.h"
+#include "game/boss/boss.h"
 #include "game/round/round_loader.h"
 #include "game/round/special_hooks.h"
 #include "game/cast/zones.h"
@@ -22,10 +21,6 @@ constexpr int kStartHearts = 3;
 constexpr float kInvulnerableTime = 1.5f;
 constexpr float kHurtBounce = -350.f;
 constexpr float kRoundTitleTime = 3.f;
-
-void countDown(float& timer, float dt) {
-    if (timer > 0.f) timer = std::max(timer - dt, 0.f);
-}
 
 void resetRoundCounters(RoundState& r) {
     r.hearts = kStartHearts;
@@ -47,122 +42,77 @@ void resetRoundCounters(RoundState& r) {
     r.form.divine = false;
 }
 
+}  // namespace
+
+void countDown(float& timer, float dt) {
+    if (timer > 0.f) timer = std::max(timer - dt, 0.f);
+}
+
+void startRound(World& world, int zone, int round) {
+    zone = std::clamp(zone, 0, kZonesPerWorld - 1);
+    round = std::clamp(round, 1, kRoundsPerZone);
+    RoundState& r = world.round;
+    int courseWorld = std::clamp(r.lobby.world >= 0 ? r.lobby.world : world.progress.world, 0, kWorldCount - 1);
+    if (world.makerTestActive && r.makerCourse)
+        loadCourseIntoRound(world, *r.makerCourse, courseWorld, zone, round);
+    else
+        loadCourseIntoRound(world, courseAt(world.courses, courseWorld, zone, round), courseWorld, zone, round);
+    resetRoundCounters(r);
+    resetBoss(world);
+    resetRoundObjects(world);
+    placeRoundObjects(world);
+    r.startPending = true;
+    world.player.velocityY = 0.f;
+    r.messageText = zoneAt(courseWorld, zone).name + " - Round " + std::to_string(round);
+    r.messageTime = kRoundTitleTime;
+}
+
+void hurtPlayer(World& world) {
+    RoundState& r = world.round;
+    if (world.view == PlayView::Placing) return;  // the placing screen flies untouched
+    if (r.invulnerableTime > 0.f || r.form.active || r.form.charging) return;
+    r.hearts -= 1;
+    if (r.modRules.oneHit) r.hearts = 0;
+    playSound(world, "hurt");
+    if (r.hearts > 0) raiseScriptEvent(world, "hurt");
+    r.invulnerableTime = kInvulnerableTime;
+    world.player.velocityY = kHurtBounce;
+    if (r.hearts < 1) r.dead = true;
+}
+
 // Hurt bookkeeping and the "start" event.
-void beginFrame(GameState& gs, float dt) {
-    RoundState& r = gs.round;
+void beginRoundFrame(World& world, float dt) {
+    RoundState& r = world.round;
     r.dead = false;
     countDown(r.invulnerableTime, dt);
     countDown(r.messageTime, dt);
     countDown(r.dialogueTime, dt);
     if (r.startPending) {
         r.startPending = false;
-        raiseScriptEvent(gs, "start");
+        raiseScriptEvent(world, "start");
     }
-}
-
-// Badniks, shots, the spike pit, hazards and jets.
-void runDangers(GameState& gs) {
-    updateBadniks(gs);
-    updateBuzzerShots(gs);
-    updateSpikePit(gs);
-    updateHazards(gs);
-    updateJets(gs);
 }
 
 // The course's own special portal, once per round: the special stage while
 // Secret Stones are missing, the hidden temple under the divine condition.
-bool enterCoursePortal(GameState& gs) {
-    RoundState& r = gs.round;
+bool enterCoursePortal(World& world) {
+    RoundState& r = world.round;
     const Course& c = r.course;
-    if (!c.hasPortal || r.coursePortalUsed || !touchesPlayer(gs.player, c.portalPosition, 32.f)) return false;
-    bool special = specialPortalOpen(gs);
-    if (!special && !divinePortalOpen(gs)) return false;
+    if (!c.hasPortal || r.coursePortalUsed || !touchesPlayer(world.player, c.portalPosition, 32.f)) return false;
+    bool special = specialPortalOpen(world);
+    if (!special && !divinePortalOpen(world)) return false;
     r.coursePortalUsed = true;
     sf::Vector2f back = c.portalReturn;
     if (special)
-        openSpecialStage(gs, back);
+        openSpecialStage(world, back);
     else
-        openHiddenTemple(gs, back);
+        openHiddenTemple(world, back);
     return true;
 }
 
-}  // namespace
-
-void startRound(GameState& gs, int zone, int round) {
-    zone = std::clamp(zone, 0, kZonesPerWorld - 1);
-    round = std::clamp(round, 1, kRoundsPerZone);
-    RoundState& r = gs.round;
-    int world = std::clamp(r.lobby.world >= 0 ? r.lobby.world : gs.progress.world, 0, kWorldCount - 1);
-    if (gs.makerTestActive && r.makerCourse)
-        loadCourseIntoRound(gs, *r.makerCourse, world, zone, round);
-    else
-        loadCourseIntoRound(gs, courseAt(gs.courses, world, zone, round), world, zone, round);
-    resetRoundCounters(r);
-    resetBoss(gs);
-    resetRoundObjects(gs);
-    placeRoundObjects(gs);
-    r.startPending = true;
-    gs.player.velocityY = 0.f;
-    r.messageText = zoneAt(world, zone).name + " - Round " + std::to_string(round);
-    r.messageTime = kRoundTitleTime;
-}
-
-void hurtPlayer(GameState& gs) {
-    RoundState& r = gs.round;
-    if (gs.screen == Screen::DebugFly) return;  // the placing screen flies untouched
-    if (r.invulnerableTime > 0.f || r.form.active || r.form.charging) return;
-    r.hearts -= 1;
-    if (r.modRules.oneHit) r.hearts = 0;
-    playEffect(gs, "hurt");
-    if (r.hearts > 0) raiseScriptEvent(gs, "hurt");
-    r.invulnerableTime = kInvulnerableTime;
-    gs.player.velocityY = kHurtBounce;
-    if (r.hearts < 1) r.dead = true;
-}
-
-void runPlaySteps(GameState& gs) {
-    float dt = gs.dt;
-    updatePlayerMovement(gs, dt);
-    collectGems(gs);
-    beginFrame(gs, dt);
-    updateScripts(gs, dt);
-    runDangers(gs);
-    updateAir(gs, dt);
-    updateLifts(gs);
-    checkFallOut(gs, &hurtPlayer);
-    updateBoss(gs);
-    updateBombs(gs);
-    updateBossShots(gs);
-    if (!updatePlacedObjects(gs) && !enterCoursePortal(gs)) checkGoal(gs);
-    updateParticles(gs, dt);
-}
-
-void endPlayFrame(GameState& gs) {
-    endRoundIfFinished(gs);
-    RoundState& r = gs.round;
-    if (r.dead && gs.screen == Screen::Playing) {
-        startRound(gs, r.zone, r.round);
-        placePlayer(gs.player, gs.round.startPosition);
-    }
-}
-
-void updatePlayFrame(GameState& gs) {
-    if (gs.screen != Screen::Playing || gs.paused) return;
-    runPlaySteps(gs);
-    endPlayFrame(gs);
-}
-
-void updateDebugFlyFrame(GameState& gs) {
-    if (gs.screen != Screen::DebugFly || gs.paused) return;
-    float dt = gs.dt;
-    updateDebugFlight(gs, dt);
-    countDown(gs.round.invulnerableTime, dt);
-    countDown(gs.round.messageTime, dt);
-    updateBadniks(gs);
-    updateBuzzerShots(gs);
-    updateHazards(gs);
-    updateJets(gs);
-    updateLifts(gs);
-    updateBombs(gs);
-    updateParticles(gs, dt);
+void restartAfterDeath(World& world) {
+    RoundState& r = world.round;
+    if (!r.dead || world.view != PlayView::Course) return;
+    startRound(world, r.zone, r.round);
+    placePlayer(world.player, world.round.startPosition);
 }

@@ -1,6 +1,6 @@
 #include "game/round/round_loader.h"
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/cast/character_look.h"
 #include "game/player/movement.h"
 
@@ -13,9 +13,9 @@ constexpr float kBossGoalY = 472.f;
 
 }  // namespace
 
-void loadCourseIntoRound(GameState& gs, const Course& course, int world, int zone, int round) {
-    RoundState& r = gs.round;
-    r.world = world;
+void loadCourseIntoRound(World& world, const Course& course, int courseWorld, int zone, int round) {
+    RoundState& r = world.round;
+    r.world = courseWorld;
     r.zone = zone;
     r.round = round;
     r.course = course;
@@ -30,11 +30,10 @@ void loadCourseIntoRound(GameState& gs, const Course& course, int world, int zon
         r.goalPosition = {r.courseLength - kBossGoalBack, kBossGoalY};
     r.startPosition = {100.f, 495.f};
 
-    PlayerState& p = gs.player;
+    PlayerState& p = world.player;
     // The physics settings own the size (mods may scale it).
-    p.radius = gs.physics.radius;
-    p.body.setRadius(p.radius);
-    p.body.setOrigin(p.radius, p.radius);
+    p.radius = world.physics.radius;
+    p.body.radius = p.radius;
     placePlayer(p, r.startPosition);
     p.lastSafePosition = r.startPosition;
     p.velocityY = 0.f;
@@ -42,6 +41,5 @@ void loadCourseIntoRound(GameState& gs, const Course& course, int world, int zon
     p.momentumX = 0.f;
     p.cloudIndex = -1;
     p.onGround = false;
-    applyCharacterLook(gs, gs.progress.world, gs.progress.character);
-    updateCamera(gs);
+    applyCharacterLook(world.player, world.progress.world, world.progress.character);
 }

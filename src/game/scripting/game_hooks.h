@@ -5,7 +5,7 @@
 
 #include "script/runtime.h"
 
-struct GameState;
+struct World;
 
 // The game variables and commands that scripts reach, over the live game
 // state: hearts, gems and air of the round, the player's circle and
@@ -14,24 +14,24 @@ struct GameState;
 constexpr int kScriptMaxHearts = 3;
 constexpr float kScriptMaxAir = 30.f;
 
-// Hooks whose callbacks read and write `gs`; they hold a reference, so
+// Hooks whose callbacks read and write `world`; they hold a reference, so
 // they must not outlive it.
-zelk::ScriptHooks makeGameHooks(GameState& gs);
+zelk::ScriptHooks makeGameHooks(World& world);
 
-bool getGameVariable(const GameState& gs, const std::string& name, float& value);
+bool getGameVariable(const World& world, const std::string& name, float& value);
 // Applies the write with the variable's clamp; NaN writes are ignored.
-bool setGameVariable(GameState& gs, const std::string& name, float value);
+bool setGameVariable(World& world, const std::string& name, float value);
 
 // The same variables by number: resolveGameVariable gives a game
 // variable's number, or -1 for any other name. Read-only variables ignore
 // writes; a number that is no game variable reads 0 and ignores writes.
 int resolveGameVariable(std::string_view name);
-float getGameVariableById(const GameState& gs, int id);
-void setGameVariableById(GameState& gs, int id, float value);
-void runGameCommand(GameState& gs, const zelk::Stmt& stmt, std::span<const float> args,
+float getGameVariableById(const World& world, int id);
+void setGameVariableById(World& world, int id, float value);
+void runGameCommand(World& world, const zelk::Stmt& stmt, std::span<const float> args,
                     const std::string& text);
 
 // The horizontal velocity a script sees and sets: the part of the player's
 // sideways speed that carries from frame to frame (the dash speed).
-float playerHorizontalVelocity(const GameState& gs);
-void setPlayerHorizontalVelocity(GameState& gs, float vx);
+float playerHorizontalVelocity(const World& world);
+void setPlayerHorizontalVelocity(World& world, float vx);

@@ -1,0 +1,13 @@
+#pragma once
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include "game/draw/play_scene.h"
+
+struct GameState;
+
+// What the drawing of a round needs from the shell: the world, the font,
+// the camera and the wing pictures.
+PlayScene playSceneOf(const GameState& gs);
+
+// The play screen (and the debug placing screen) drawn from the game state.
+void drawPlayScreenOf(const GameState& gs, sf::RenderTarget& target);

@@ -1,0 +1,23 @@
+// The play screen. The play core runs its frame (app/play_events.cpp); the
+// screen flaps the wings when the flap is pressed and draws the round.
+#include "app/game_state.h"
+#include "app/input.h"
+#include "app/play_events.h"
+#include "app/play_screen.h"
+#include "game/player/movement.h"
+#include "app/screen_table.h"
+
+const ScreenRow kPlayingScreen = [] {
+    ScreenRow row;
+    row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool) {
+        if (isFlapKey(key) && !gs.paused) {
+            prepareWorldFrame(gs);
+            flapWings(gs.world);
+            applyPlayEvents(gs);
+        }
+        return false;
+    };
+    row.draw = drawPlayScreenOf;
+    row.music = MusicRule::Play;
+    return row;
+}();

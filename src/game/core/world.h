@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "game/core/play_events.h"
+#include "game/core/play_input.h"
+#include "game/core/play_random.h"
+#include "game/core/progress.h"
+#include "game/course/course.h"
+#include "game/objects/objects.h"
+#include "game/player/player.h"
+#include "game/round/round.h"
+#include "game/scripting/script_state.h"
+
+// Which play screen the core runs for. The shell sets it from the screen it
+// shows; the core sets Away itself when a frame ends play (a cleared round,
+// a portal), so the rest of that frame acts as it would off the play screen.
+enum class PlayView { Away, Course, Placing };
+
+// Everything a frame of play touches, and nothing of the window, the sound
+// device or the player's files: what must happen out there is recorded in
+// `events` for the shell.
+struct World {
+    PlayView view = PlayView::Away;
+    bool paused = false;
+    float dt = 0.f;  // the frame being played
+    PlayInput input;
+
+    Progress progress;
+    bool makerTestActive = false;  // the round is a course-maker test
+    std::vector<Course> courses;   // the 30 built-in courses
+    RoundState round;
+    PlayerState player;
+    PhysicsSettings physics;
+    ObjectsState objects;
+    ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
+    PlayRandom random;
+
+    PlayEvents events;  // this frame's, in the order they happened
+};
+
+// One frame: the wing flap the input asks for, the player's timers (every
+// frame whatever the screen), then a frame of play or of the placing screen
+// unless paused or away. Events are added to world.events; the caller takes
+// them.
+void tickWorld(World& world, float dt, const PlayInput& input);
+
+// Records an event for the shell.
+inline void emit(World& world, PlayEvent event) { world.events.push_back(std::move(event)); }
+// Records a sound effect for the shell to play.
+inline void playSound(World& world, std::string name) { emit(world, PlaySound{std::move(name)}); }
+// Records an achievement earned in play (the shell unlocks it once).
+inline void reportAchievement(World& world, int id) { emit(world, UnlockAchievement{id}); }
+// Records an event that takes the player off the play screen; the rest of
+// the frame runs as it would away from it.
+inline void leavePlay(World& world, PlayEvent event) {
+    world.view = PlayView::Away;
+    emit(world, std::move(event));
+}

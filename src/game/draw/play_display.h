@@ -1,0 +1,14 @@
+#pragma once
+#include <SFML/Graphics/RenderTarget.hpp>
+
+struct PlayScene;
+
+// The play screen: the round picture, its objects, the boss and the play
+// display (hearts, gems, air, titles) over them.
+void drawPlayScreen(const PlayScene& scene, sf::RenderTarget& target);
+
+// The boss in course space, and its title and hit-point pips in screen space.
+void drawBoss(const PlayScene& scene, sf::RenderTarget& target);
+void drawBossDisplay(const PlayScene& scene, sf::RenderTarget& target);
+// The forms' energy panel in screen space.
+void drawFormPanel(const PlayScene& scene, sf::RenderTarget& target);

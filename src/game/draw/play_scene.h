@@ -1,0 +1,24 @@
+#pragma once
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <array>
+#include <memory>
+
+#include "game/core/world.h"
+
+// The four wing pictures, in frame order (0 down, 1 mid, 2 neutral, 3 up).
+struct WingPictures {
+    std::array<std::unique_ptr<sf::Texture>, 4> frames;
+    bool enabled = true;  // false when one of them did not load
+};
+
+// What drawing a round needs: the play core's state, read only, and the
+// few things of the window around it.
+struct PlayScene {
+    const World& world;
+    const sf::Font* font = nullptr;      // null: no texts (the font did not load)
+    sf::View view;                       // the camera, course space, letterboxed
+    const WingPictures* wings = nullptr;  // null: the wings are off
+    bool placing = false;                // the debug placing screen
+};
