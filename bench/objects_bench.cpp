@@ -26,7 +26,7 @@ struct CrowdedRound {
         standPlayer();
         for (int i = 0; i < 200; ++i) {
             float x = 700.f + 8.f * float(i);
-            addBadnik(world, i % 2, {x, i % 2 ? 200.f : 400.f}, 0.7f * float(i));
+            addBadnik(world, BadnikKind(i % 2), {x, i % 2 ? 200.f : 400.f}, 0.7f * float(i));
         }
         for (int i = 0; i < 200; ++i)
             world.objects.shots.push_back({{1100.f + 4.f * float(i), 100.f + float(i % 40)}, {0.f, 0.f}});

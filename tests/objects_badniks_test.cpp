@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "achievements/achievements.h"
+#include "app/unlocks.h"
 #include "app/play_events.h"
 #include "objects_fixture.h"
 
@@ -26,7 +27,7 @@ class BadnikContactTest : public ObjectsTest, public ::testing::WithParamInterfa
 
 TEST_P(BadnikContactTest, StompSideAndBelow) {
     const ContactCase& c = GetParam();
-    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame() + c.offset, c.velocityY);
     gs.world.round.form.active = c.active;
     gs.world.round.form.charging = c.charging;
@@ -58,8 +59,8 @@ TEST_F(ObjectsTest, CrawlerWalksTheGroundLineAndBuzzerHovers) {
     Course c = flatCourse();
     c.groundLine = {{0.f, 520.f}, {500.f, 520.f}, {700.f, 420.f}, {3000.f, 420.f}};
     load(c, 0, 1, 1);
-    addBadnik(gs.world, Crawler, {520.f, 506.f}, 0.f);
-    addBadnik(gs.world, Buzzer, {900.f, 300.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Crawler, {520.f, 506.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Buzzer, {900.f, 300.f}, 0.f);
     put({2000.f, 100.f});
     gs.dt = gs.world.dt = 1.f;
     updateBadniks(gs.world);
@@ -72,7 +73,7 @@ TEST_F(ObjectsTest, CrawlerWalksTheGroundLineAndBuzzerHovers) {
 }
 
 TEST_F(ObjectsTest, BrokenBadniksStayInTheListAndStopMoving) {
-    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame() + sf::Vector2f(0.f, -30.f), 200.f);
     updateBadniks(gs.world);
     ASSERT_FALSE(gs.world.objects.badniks[0].alive);
@@ -87,7 +88,7 @@ TEST_F(ObjectsTest, BrokenBadniksStayInTheListAndStopMoving) {
 TEST_F(ObjectsTest, TwentyFifthBreakUnlocksBadnikBusterAndCountersAreSaved) {
     gs.achievements.stomps = 23;
     for (float x : {500.f, 1500.f}) {
-        addBadnik(gs.world, Crawler, {x, 506.f}, 0.f);
+        addBadnik(gs.world, BadnikKind::Crawler, {x, 506.f}, 0.f);
         put({x + 80.f * std::sin((1.f / 60.f) * 0.75f), 476.f}, 200.f);
         updateBadniks(gs.world);
         applyPlayEvents(gs);
@@ -100,7 +101,7 @@ TEST_F(ObjectsTest, TwentyFifthBreakUnlocksBadnikBusterAndCountersAreSaved) {
 TEST_F(ObjectsTest, BreakingInAFormCountsOneEachWhateverTheGemRule) {
     gs.world.round.modRules.doubleGems = true;
     gs.world.round.form.active = true;
-    for (int i = 0; i < 3; ++i) addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
+    for (int i = 0; i < 3; ++i) addBadnik(gs.world, BadnikKind::Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame());
     updateBadniks(gs.world);
     applyPlayEvents(gs);
@@ -108,7 +109,7 @@ TEST_F(ObjectsTest, BreakingInAFormCountsOneEachWhateverTheGemRule) {
 }
 
 TEST_F(ObjectsTest, NoBadniksRuleEmptiesTheListEveryFrame) {
-    addBadnik(gs.world, Crawler, {500.f, 506.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Crawler, {500.f, 506.f}, 0.f);
     put(crawlerAfterOneFrame());
     gs.world.round.modRules.noBadniks = true;
     updateBadniks(gs.world);
@@ -120,7 +121,7 @@ TEST_F(ObjectsTest, NoBadniksRuleEmptiesTheListEveryFrame) {
 int shotsFired(GameState& gs, sf::Vector2f player, float startClock, float seconds) {
     gs.world.objects.badniks.clear();
     gs.world.objects.shots.clear();
-    addBadnik(gs.world, Buzzer, {500.f, 300.f}, startClock);
+    addBadnik(gs.world, BadnikKind::Buzzer, {500.f, 300.f}, startClock);
     placePlayer(gs.world.player, player);
     int fired = 0;
     for (int i = 0; i < int(seconds * 60.f + 0.5f); ++i) {
@@ -144,7 +145,7 @@ TEST_P(BuzzerShootingTest, OnlyAtAPlayerBelowWithin280OncePer26Seconds) {
     // The Buzzer swings and bobs round its home; the player follows it to
     // keep the same offset from it.
     gs.world.objects.badniks.clear();
-    addBadnik(gs.world, Buzzer, {500.f, 300.f}, 0.f);
+    addBadnik(gs.world, BadnikKind::Buzzer, {500.f, 300.f}, 0.f);
     int fired = 0;
     for (int i = 0; i < 600; ++i) {
         Badnik& b = gs.world.objects.badniks[0];
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, BuzzerShootingTest,
 
 TEST_F(ObjectsTest, BuzzerShotAimsAtThePlayerFromUnderItsBelly) {
     // Clock just short of 2.6 s: the next frame crosses it and fires.
-    addBadnik(gs.world, Buzzer, {500.f, 300.f}, 2.6f - 0.5f / 60.f);
+    addBadnik(gs.world, BadnikKind::Buzzer, {500.f, 300.f}, 2.6f - 0.5f / 60.f);
     put({600.f, 495.f});
     updateBadniks(gs.world);
     ASSERT_EQ(gs.world.objects.shots.size(), 1u);

@@ -32,7 +32,7 @@ TEST_F(ObjectsTest, HundredsOfEveryPlacedThingAroundThePlayer) {
         placeDebugItem(gs.world, {700.f + float(std::rand() % 700), 150.f + float(std::rand() % 380)});
     }
     for (int i = 0; i < 200; ++i)
-        addBadnik(gs.world, i % 2, {600.f + 4.f * float(i), i % 2 ? 380.f : 506.f}, 0.7f * i);
+        addBadnik(gs.world, BadnikKind(i % 2), {600.f + 4.f * float(i), i % 2 ? 380.f : 506.f}, 0.7f * i);
     EXPECT_LE(gs.world.objects.placed.size(), kMaxPlaced);
     EXPECT_LE(gs.world.round.course.platforms.size(), kMaxPlatforms);
     put({1000.f, 300.f});

@@ -152,11 +152,11 @@ TEST(AutoObjects, BadniksAlternateEvery650PxWithBuzzersHigh) {
     Course c = flat(3120.f);  // goal at 3000: badniks while x < 2650, on spots 20 px apart
     auto badniks = autoBadniks(c, 1, false);
     ASSERT_EQ(xsOf(badniks), (std::vector<float>{700, 1360, 2020}));
-    EXPECT_EQ(badniks[0].kind, Crawler);
+    EXPECT_EQ(badniks[0].kind, BadnikKind::Crawler);
     EXPECT_EQ(badniks[0].home, sf::Vector2f(700.f, 506.f));
-    EXPECT_EQ(badniks[1].kind, Buzzer);
+    EXPECT_EQ(badniks[1].kind, BadnikKind::Buzzer);
     EXPECT_EQ(badniks[1].home, sf::Vector2f(1360.f, 370.f));
-    EXPECT_EQ(badniks[2].kind, Crawler);
+    EXPECT_EQ(badniks[2].kind, BadnikKind::Crawler);
     for (size_t i = 0; i < badniks.size(); ++i) {
         EXPECT_FLOAT_EQ(badniks[i].clock, 0.7f * float(i));
         EXPECT_TRUE(badniks[i].alive);
@@ -185,7 +185,7 @@ TEST(AutoObjects, BadniksKeepAwayFromDangerUnevenGroundAndTheSpikePit) {
 TEST_F(RoundTest, StartRoundAddsAutomaticObjectsOrTheCoursesOwn) {
     Course c = flat(6000.f);
     c.gems = {{300.f, 400.f}};
-    c.badniks = {{Buzzer, 500.f, 300.f}};
+    c.badniks = {{BadnikKind::Buzzer, 500.f, 300.f}};
     useCourse(c);
     start(1, 1);  // a machine zone: panels, arcs and badniks; the course's own lists ignored
     EXPECT_EQ(xsOf(gs.world.round.course.dashPanels), (std::vector<float>{250, 1650, 3050, 4450}));
@@ -194,14 +194,14 @@ TEST_F(RoundTest, StartRoundAddsAutomaticObjectsOrTheCoursesOwn) {
     EXPECT_EQ(gs.world.objects.badniks.front().home, sf::Vector2f(700.f, 506.f));
 
     c.autoObjects = false;
-    c.badniks.push_back({Crawler, 900.f, 506.f});
+    c.badniks.push_back({BadnikKind::Crawler, 900.f, 506.f});
     useCourse(c);
     start(1, 1);
     EXPECT_TRUE(gs.world.round.course.dashPanels.empty());
     ASSERT_EQ(gs.world.round.gemList.size(), 1u);
     EXPECT_EQ(gs.world.round.gemList[0].position, sf::Vector2f(300.f, 400.f));
     ASSERT_EQ(gs.world.objects.badniks.size(), 2u);
-    EXPECT_EQ(gs.world.objects.badniks[0].kind, Buzzer);
+    EXPECT_EQ(gs.world.objects.badniks[0].kind, BadnikKind::Buzzer);
     EXPECT_EQ(gs.world.objects.badniks[1].home, sf::Vector2f(900.f, 506.f));
     EXPECT_FLOAT_EQ(gs.world.objects.badniks[1].clock, 0.7f);
     // Starting again rebuilds the lists from the course, not from the last round.

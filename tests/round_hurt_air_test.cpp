@@ -249,7 +249,7 @@ TEST_F(RoundTest, ThePlacingScreenRunsTheObjectsButNotThePlay) {
     Course c = plainCourse();
     c.hazards = {{300.f, 520.f, 0.f}};
     c.gems = {{300.f, 480.f}};
-    c.badniks = {{Crawler, 600.f, 506.f}};
+    c.badniks = {{BadnikKind::Crawler, 600.f, 506.f}};
     useCourse(c);
     start(0, 1);
     gs.screen = Screen::DebugFly;

@@ -213,10 +213,10 @@ TEST_F(ScriptGame, GemsAndBadniksJoinTheRound) {
     EXPECT_EQ(gs->world.round.gemList[0].position, sf::Vector2f(600.f, 415.f));
     EXPECT_FALSE(gs->world.round.gemList[0].collected);
     ASSERT_EQ(gs->world.objects.badniks.size(), 2u);  // no crawler over the pit
-    EXPECT_EQ(gs->world.objects.badniks[0].kind, Crawler);
+    EXPECT_EQ(gs->world.objects.badniks[0].kind, BadnikKind::Crawler);
     EXPECT_EQ(gs->world.objects.badniks[0].home, sf::Vector2f(600.f, 486.f));
     EXPECT_FLOAT_EQ(gs->world.objects.badniks[0].clock, 0.f);
-    EXPECT_EQ(gs->world.objects.badniks[1].kind, Buzzer);
+    EXPECT_EQ(gs->world.objects.badniks[1].kind, BadnikKind::Buzzer);
     EXPECT_EQ(gs->world.objects.badniks[1].home, sf::Vector2f(500.f, 415.f));
     EXPECT_FLOAT_EQ(gs->world.objects.badniks[1].clock, 0.7f);
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "achievements/achievements.h"
-#include "achievements/achievements_screen.h"
+#include "app/unlocks.h"
+#include "app/screens/achievements_list.h"
 #include "app/game_state.h"
 #include "app/inbox.h"
 #include "app/loop.h"

@@ -4,9 +4,6 @@
 #include <locale>
 #include <sstream>
 
-#include "app/game_state.h"
-#include "app/status.h"
-#include "app/sound.h"
 #include "platform/platform.h"
 
 const std::array<AchievementInfo, kAchievementCount>& achievementTable() {
@@ -55,20 +52,16 @@ namespace {
 std::string achievementsPath() { return appDataDir() + "achievements.txt"; }
 }  // namespace
 
-void loadAchievements(GameState& gs) {
+AchievementState loadAchievementsFile() {
     std::string text;
     readFileLimited(achievementsPath(), text, 4096);
-    gs.achievements = parseAchievements(text);
+    return parseAchievements(text);
 }
 
-void saveAchievements(const GameState& gs) {
-    writeFileAtomic(achievementsPath(), formatAchievements(gs.achievements));
-}
+void saveAchievementsFile(const AchievementState& a) { writeFileAtomic(achievementsPath(), formatAchievements(a)); }
 
-void unlockAchievement(GameState& gs, int index) {
-    if (index < 0 || index >= kAchievementCount || isUnlocked(gs.achievements, index)) return;
-    gs.achievements.unlocked |= 1 << index;
-    saveAchievements(gs);
-    showStatus(gs, "Achievement unlocked!", achievementTable()[size_t(index)].name);
-    playEffect(gs, "notice");
+bool unlock(AchievementState& a, int index) {
+    if (index < 0 || index >= kAchievementCount || isUnlocked(a, index)) return false;
+    a.unlocked |= 1 << index;
+    return true;
 }

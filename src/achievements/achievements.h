@@ -4,7 +4,6 @@
 
 #include "achievements/achievement_ids.h"
 
-struct GameState;
 
 struct AchievementInfo {
     const char* name;
@@ -25,6 +24,9 @@ bool isUnlocked(const AchievementState& a, int index);
 AchievementState parseAchievements(const std::string& text);
 std::string formatAchievements(const AchievementState& a);
 
-void loadAchievements(GameState& gs);
-void saveAchievements(const GameState& gs);
-void unlockAchievement(GameState& gs, int index);
+// Read from and written to the app-data folder (a missing file reads as nothing unlocked).
+AchievementState loadAchievementsFile();
+void saveAchievementsFile(const AchievementState& a);
+
+// Sets the achievement's bit; false when it was already set or there is no such achievement.
+bool unlock(AchievementState& a, int index);

@@ -34,7 +34,7 @@ bool pumpEvents(GameState& gs) {
     for (const sf::Event& e : events) {
         sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);
         if (e.type == sf::Event::MouseButtonPressed) pixel = {e.mouseButton.x, e.mouseButton.y};
-        sf::View menuView(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+        sf::View menuView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
         menuView.setViewport(gs.view.getViewport());
         sf::Vector2f menuPoint = gs.window->mapPixelToCoords(pixel, menuView);
         sf::Vector2f coursePoint = gs.window->mapPixelToCoords(pixel, gs.view);

@@ -1,6 +1,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 
 #include "achievements/achievements.h"
+#include "app/unlocks.h"
 #include "app/game_state.h"
 #include "app/inbox.h"
 #include "app/loop.h"

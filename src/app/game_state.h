@@ -46,7 +46,7 @@ struct GameState {
     Screen screen = Screen::Title;
     bool paused = false;
     Screen previousScreen = Screen::Title;
-    sf::Vector2f savedViewCentre{400.f, 300.f};
+    sf::Vector2f savedViewCentre{kScreenWidth / 2.f, kScreenHeight / 2.f};
     float dt = 0.f;
     InputState input;
 

@@ -78,7 +78,7 @@ struct MenuState {
 // Makes every menu button with the game font (start-up, after the font loads).
 void buildMenus(GameState& gs);
 
-// Loop step 4: labels that follow the game state (toggles, volumes, slots,
+// Every frame: labels that follow the game state (toggles, volumes, slots,
 // the pause menu's last button).
 void refreshMenuLabels(GameState& gs);
 

@@ -18,7 +18,7 @@ void drawBackground(sf::RenderTarget& target) {
     sf::Color top(20, 18, 50), bottom(45, 20, 60);
     sky[0] = sf::Vertex({0.f, 0.f}, top);
     sky[1] = sf::Vertex({800.f, 0.f}, top);
-    sky[2] = sf::Vertex({800.f, 600.f}, bottom);
+    sky[2] = sf::Vertex({kScreenWidth, kScreenHeight}, bottom);
     sky[3] = sf::Vertex({0.f, 600.f}, bottom);
     target.draw(sky);
 }

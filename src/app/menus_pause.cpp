@@ -48,7 +48,7 @@ void openActSelect(GameState& gs) {
     gs.previousScreen = gs.screen;
     gs.savedViewCentre = gs.view.getCenter();
     gs.screen = Screen::ActSelect;
-    gs.view.setCenter(400.f, 300.f);
+    gs.view.setCenter(kScreenWidth / 2.f, kScreenHeight / 2.f);
 }
 
 void clickPause(GameState& gs, sf::Vector2f p) {
@@ -66,7 +66,7 @@ void clickPause(GameState& gs, sf::Vector2f p) {
 }
 
 void drawPause(const GameState& gs, sf::RenderTarget& target) {
-    sf::RectangleShape shade({800.f, 600.f});
+    sf::RectangleShape shade({kScreenWidth, kScreenHeight});
     shade.setFillColor(sf::Color(0, 0, 0, 160));
     target.draw(shade);
     target.draw(outlinedText(gs, "PAUSED", 48, {400.f, 120.f}, sf::Color::White, 3.f,

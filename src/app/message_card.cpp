@@ -13,7 +13,7 @@ void showMessageCard(GameState& gs, const std::string& text, bool canContinue) {
     gs.card.text = text;
     gs.card.canContinue = canContinue;
     gs.screen = Screen::MessageCard;
-    gs.view.setCenter(400.f, 300.f);
+    gs.view.setCenter(kScreenWidth / 2.f, kScreenHeight / 2.f);
 }
 
 void confirmMessageCard(GameState& gs) {
@@ -34,7 +34,7 @@ void escapeMessageCard(GameState& gs) {
 }
 
 void drawMessageCard(const GameState& gs, sf::RenderTarget& target) {
-    sf::RectangleShape back({800.f, 600.f});
+    sf::RectangleShape back({kScreenWidth, kScreenHeight});
     back.setFillColor(sf::Color(16, 16, 34));
     target.draw(back);
     if (!gs.fontLoaded) return;

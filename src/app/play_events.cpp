@@ -1,6 +1,7 @@
 #include "app/play_events.h"
 
 #include "achievements/achievements.h"
+#include "app/unlocks.h"
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/message_card.h"

@@ -8,7 +8,7 @@ struct GameState;
 // The places where the shell reaches the rest of the game: per-screen
 // updates and drawings, and the calls the loop makes into subsystems.
 
-void updateCurrentScreen(GameState& gs);             // loop step 8
+void updateCurrentScreen(GameState& gs);             // every frame, after the lobby
 void drawCurrentScreen(const GameState& gs, sf::RenderTarget& target);
 
 void handleMenuClick(GameState& gs, sf::Vector2f menuPoint);
@@ -24,7 +24,7 @@ void handleTextInput(GameState& gs, unsigned codepoint);
 void handleFieldKey(GameState& gs, int key, bool ctrl);
 void pasteInvite(GameState& gs);                     // Ctrl+V in the invite-code field
 
-void tickMultiplayer(GameState& gs, float dt);       // loop step 7
+void tickMultiplayer(GameState& gs, float dt);       // every frame, whatever the screen
 bool lobbyActive(const GameState& gs);               // hosting, joining or joined
 bool lobbyJoined(const GameState& gs);
 void joinInviteFromField(GameState& gs);

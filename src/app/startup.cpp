@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "achievements/achievements.h"
+#include "app/unlocks.h"
 #include "app/game_state.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"

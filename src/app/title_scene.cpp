@@ -24,7 +24,7 @@ void drawGradient(sf::RenderTarget& target, sf::Color top, sf::Color bottom) {
     sf::VertexArray sky(sf::Quads, 4);
     sky[0] = sf::Vertex({0.f, 0.f}, top);
     sky[1] = sf::Vertex({800.f, 0.f}, top);
-    sky[2] = sf::Vertex({800.f, 600.f}, bottom);
+    sky[2] = sf::Vertex({kScreenWidth, kScreenHeight}, bottom);
     sky[3] = sf::Vertex({0.f, 600.f}, bottom);
     target.draw(sky);
 }

@@ -27,7 +27,7 @@ void createGameWindow(GameState& gs, bool fullscreen) {
         gs.window->create(sf::VideoMode::getDesktopMode(), "Zelkland", sf::Style::Fullscreen,
                           context);
     else
-        gs.window->create(sf::VideoMode(800, 600, 32), "Zelkland", sf::Style::Default, context);
+        gs.window->create(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels, 32), "Zelkland", sf::Style::Default, context);
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
     gs.window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());

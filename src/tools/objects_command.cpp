@@ -70,8 +70,8 @@ void addShowcase(World& world, sf::Vector2f p) {
         world.objects.placed.push_back({kind, {x, kind == kPlacedSpikes ? p.y + 25.f : y}});
     }
     world.objects.badniks.clear();
-    addBadnik(world, 0, {p.x + 150.f, groundHeightAt(world.round.course.groundLine, p.x + 150.f) - 14.f}, 0.f);
-    addBadnik(world, 1, {p.x + 260.f, p.y - 60.f}, 3.f);
+    addBadnik(world, BadnikKind::Crawler, {p.x + 150.f, groundHeightAt(world.round.course.groundLine, p.x + 150.f) - 14.f}, 0.f);
+    addBadnik(world, BadnikKind::Buzzer, {p.x + 260.f, p.y - 60.f}, 3.f);
     world.objects.shots.push_back({{p.x + 230.f, p.y - 20.f}, {-120.f, 160.f}});
     world.objects.shots.push_back({{p.x + 200.f, p.y + 10.f}, {-150.f, 130.f}});
     world.objects.bombs.push_back({{p.x - 120.f, p.y - 60.f}, 0.f});

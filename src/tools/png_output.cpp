@@ -1,3 +1,4 @@
+#include "game/core/screen_size.h"
 #include "tools/png_output.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -15,7 +16,7 @@ int writeFramePng(const std::string& command, const std::string& path,
                   const std::function<void(sf::RenderTarget&)>& draw) {
     sf::RenderTexture tex;
     if (!displayAvailable(command)) return 1;
-    if (!tex.create(800, 600)) {
+    if (!tex.create(kScreenWidthPixels, kScreenHeightPixels)) {
         std::cerr << "zelktool " << command << ": cannot create a picture (is a display available?)\n";
         return 1;
     }

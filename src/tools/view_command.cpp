@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/screen_size.h"
 #include "game/draw/draw_round.h"
 #include "game/player/movement.h"
 #include "game/round/round_loader.h"
@@ -164,7 +165,7 @@ void drawPosition(sf::RenderWindow& window, const sf::Font& font, const World& w
 }
 
 int playWindow(World& world, const ViewArgs& v) {
-    sf::RenderWindow window(sf::VideoMode(800, 600), "Zelkland - " + zoneAt(v.world, v.zone).name);
+    sf::RenderWindow window(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels), "Zelkland - " + zoneAt(v.world, v.zone).name);
     window.setFramerateLimit(60);
     WingPictures wings;
     loadWingPictures(wings);

@@ -1,5 +1,5 @@
 // The achievement list.
-#include "achievements/achievements_screen.h"
+#include "app/screens/achievements_list.h"
 #include "app/button.h"
 #include "app/game_state.h"
 #include "app/menus_internal.h"

@@ -69,7 +69,7 @@ void drawCrystal(sf::RenderTarget& target, float t) {
 
 void drawTrueZelk(const GameState& gs, sf::RenderTarget& target) {
     const TrueZelkState& tz = gs.trueZelk;
-    sf::RectangleShape white({800.f, 600.f});
+    sf::RectangleShape white({kScreenWidth, kScreenHeight});
     white.setFillColor(sf::Color::White);
     target.draw(white);
     drawSparkles(target, tz.timer);

@@ -37,10 +37,11 @@ struct Jet {
     float phase = 0;
 };
 
-enum BadnikKind : int { Crawler = 0, Buzzer = 1 };
+// Crawlers walk the ground; Buzzers hover and fire at a player below.
+enum class BadnikKind : int { Crawler = 0, Buzzer = 1 };
 
 struct BadnikSpawn {
-    int kind = Crawler;
+    BadnikKind kind = BadnikKind::Crawler;
     float x = 0, y = 0;
 };
 

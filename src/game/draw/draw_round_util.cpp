@@ -1,3 +1,4 @@
+#include "game/core/screen_size.h"
 #include "game/draw/draw_round_util.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ XRange visibleX(const sf::View& view, float margin) {
 }
 
 sf::View screenView(const sf::View& like) {
-    sf::View v(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+    sf::View v(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
     v.setViewport(like.getViewport());
     return v;
 }

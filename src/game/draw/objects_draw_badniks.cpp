@@ -134,7 +134,7 @@ void drawBadniksAndShots(const PlayScene& scene, sf::RenderTarget& target) {
     sf::VertexArray wings(sf::Triangles), bodies(sf::Triangles), shots(sf::Triangles);
     for (const Badnik& b : o.badniks) {
         if (!b.alive || !visible(r, b.position.x, 30.f)) continue;
-        if (b.kind == Buzzer)
+        if (b.kind == BadnikKind::Buzzer)
             drawBuzzer(bodies, wings, b, time);
         else
             drawCrawler(bodies, b, time);

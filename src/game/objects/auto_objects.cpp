@@ -122,8 +122,8 @@ std::vector<Badnik> autoBadniks(const Course& c, int round, bool nearPit) {
         if (h >= kNoGround) continue;
         if (!groundSteady(c, x - 100.f, x + 100.f, h, 12.f, 12.f)) continue;
         Badnik b;
-        b.kind = badniks.size() % 2 == 0 ? Crawler : Buzzer;
-        b.home = {x, h - (b.kind == Crawler ? 14.f : 150.f)};
+        b.kind = badniks.size() % 2 == 0 ? BadnikKind::Crawler : BadnikKind::Buzzer;
+        b.home = {x, h - (b.kind == BadnikKind::Crawler ? 14.f : 150.f)};
         b.position = b.home;
         b.clock = 0.7f * float(badniks.size());
         b.alive = true;
@@ -151,7 +151,7 @@ void placeRoundObjects(World& world) {
     for (const sf::Vector2f& g : c.gems) r.gemList.push_back({g, false});
     for (const BadnikSpawn& s : c.badniks) {
         Badnik b;
-        b.kind = s.kind == Buzzer ? Buzzer : Crawler;
+        b.kind = s.kind == BadnikKind::Buzzer ? BadnikKind::Buzzer : BadnikKind::Crawler;
         b.home = b.position = {s.x, s.y};
         b.clock = 0.7f * float(badniks.size());
         badniks.push_back(b);

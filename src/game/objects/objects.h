@@ -13,7 +13,7 @@ struct World;
 struct Badnik {
     sf::Vector2f home;
     sf::Vector2f position;
-    int kind = 0;  // 0 Crawler, 1 Buzzer
+    BadnikKind kind = BadnikKind::Crawler;
     float clock = 0.f;
     bool alive = true;
 };
@@ -82,7 +82,7 @@ const std::string& debugItemName(int kind);
 // Round start: clears shots, bombs and particles, turns the course's spikes
 // into placed spikes. (The round loader fills the badnik list itself.)
 void resetRoundObjects(World& world);
-void addBadnik(World& world, int kind, sf::Vector2f home, float clock);
+void addBadnik(World& world, BadnikKind kind, sf::Vector2f home, float clock);
 
 // Effects shown at a point: a burst of particles of the given radius, a sparkle.
 void addBurst(World& world, sf::Vector2f at, float radius);

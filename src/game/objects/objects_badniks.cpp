@@ -62,9 +62,9 @@ bool touchBadnik(World& world, Badnik& b) {
 
 }  // namespace
 
-void addBadnik(World& world, int kind, sf::Vector2f home, float clock) {
+void addBadnik(World& world, BadnikKind kind, sf::Vector2f home, float clock) {
     Badnik b;
-    b.kind = kind == Buzzer ? Buzzer : Crawler;
+    b.kind = kind == BadnikKind::Buzzer ? BadnikKind::Buzzer : BadnikKind::Crawler;  // any other number walks
     b.home = home;
     b.position = home;
     b.clock = clock;
@@ -85,7 +85,7 @@ void updateBadniks(World& world) {
         Badnik& b = o.badniks[i];
         if (!b.alive) continue;
         b.clock += dt;
-        if (b.kind == Buzzer)
+        if (b.kind == BadnikKind::Buzzer)
             moveBuzzer(world, b, dt);
         else
             moveCrawler(world, b);

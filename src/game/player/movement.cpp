@@ -43,7 +43,7 @@ float formSpeedFactor(const FormState& f) {
     return f.divine ? 1.9f : 1.6f;
 }
 
-// Steps 2 and 3: keys, and the mid-air transformation test.
+// The actions of this frame, and the mid-air transformation test.
 FrameInput readInput(World& world) {
     PlayerState& p = world.player;
     FormState& form = world.round.form;
@@ -67,7 +67,7 @@ FrameInput readInput(World& world) {
     return in;
 }
 
-// Steps 4 to 6: a jump from the ground, or a swim stroke under water.
+// A jump from the ground, or a swim stroke under water.
 void jumpOrSwim(World& world, const FrameInput& in) {
     PlayerState& p = world.player;
     const FormState& form = world.round.form;
@@ -86,7 +86,7 @@ void jumpOrSwim(World& world, const FrameInput& in) {
     }
 }
 
-// Step 8: swing every moving cloud, then carry the player on the one stood on.
+// Swings every moving cloud, then carries the player on the one stood on.
 void moveClouds(World& world) {
     PlayerState& p = world.player;
     auto& clouds = world.round.course.movingClouds;
@@ -108,7 +108,7 @@ void decayDash(PlayerState& p, float dt) {
         p.dashSpeed = std::min(0.f, p.dashSpeed + kDashDecay * dt);
 }
 
-// Steps 10 and 11: horizontal running speed, or momentum for the roller.
+// Horizontal running speed, or momentum for the roller.
 float runVelocity(World& world, float direction, float dt) {
     PlayerState& p = world.player;
     float speed = world.physics.runSpeed * formSpeedFactor(world.round.form);
@@ -138,7 +138,7 @@ float runVelocity(World& world, float direction, float dt) {
     return p.momentumX;
 }
 
-// Step 12: move sideways unless the ground ahead rises more than a step.
+// Moves sideways unless the ground ahead rises more than a step.
 void moveSideways(World& world, float vx, float dt) {
     PlayerState& p = world.player;
     float total = vx + p.dashSpeed;
@@ -159,7 +159,7 @@ void moveSideways(World& world, float vx, float dt) {
     p.rollAngle += dx / p.radius;
 }
 
-// Step 13.
+// Gravity, weaker under water with a slower fall; none while a form charges.
 void applyGravity(World& world, float dt) {
     PlayerState& p = world.player;
     if (world.round.form.charging) return;
@@ -177,7 +177,7 @@ void standAt(PlayerState& p, float top) {
     p.onGround = true;
 }
 
-// Step 14: platforms (one-way), then moving clouds, then the ground line.
+// Landing: platforms (one-way), then moving clouds, then the ground line.
 void land(World& world) {
     PlayerState& p = world.player;
     const Course& course = world.round.course;
@@ -215,7 +215,7 @@ void land(World& world) {
     }
 }
 
-// Step 15: ground steeper than 1.2 cannot be stood on. A pit floor is never
+// Ground steeper than 1.2 cannot be stood on. A pit floor is never
 // a safe place: a fast fall can land on it before the fall-out test runs,
 // and respawning there would fall out again at once.
 void slideOrRemember(World& world, float dt) {
@@ -228,7 +228,7 @@ void slideOrRemember(World& world, float dt) {
         p.lastSafePosition = pos(p);
 }
 
-// Steps 16 and 17.
+// Springs throw the player up; dash panels boost a player on the ground.
 void springsAndDashPanels(World& world) {
     PlayerState& p = world.player;
     const Course& course = world.round.course;
@@ -252,7 +252,7 @@ void springsAndDashPanels(World& world) {
     }
 }
 
-// Steps 18 and 19.
+// Locks the boss arena once the player is inside it, and keeps the player within the course.
 void lockArenaAndClamp(World& world) {
     PlayerState& p = world.player;
     RoundState& r = world.round;

@@ -114,7 +114,7 @@ void runSpawn(World& world, const zelk::Stmt& stmt, std::span<const float> args)
             // Like the round's own badniks: the clock starts 0.7 s later per
             // badnik already there.
             float clock = 0.7f * static_cast<float>(world.objects.badniks.size());
-            addBadnik(world, *kind == SpawnKind::Crawler ? Crawler : Buzzer, *at, clock);
+            addBadnik(world, *kind == SpawnKind::Crawler ? BadnikKind::Crawler : BadnikKind::Buzzer, *at, clock);
             break;
         }
         case SpawnKind::Spring: r.course.springs.push_back(*at); break;

@@ -1,4 +1,4 @@
-#include "achievements/achievements_screen.h"
+#include "app/screens/achievements_list.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
