@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state.h"
+#include "game/core/world.h"
 #include "game/scripting/script_events.h"
 #include "game/scripting/game_hooks.h"
 #include "script/parser.h"
@@ -24,13 +24,13 @@ const char* kBudgetHandler =
     "        add k gems - 1\n";
 
 void BM_ScriptBudgetFiring(benchmark::State& state) {
-    auto gs = std::make_unique<GameState>();
-    gs->screen = Screen::Playing;
-    gs->world.player.body.position = sf::Vector2f(100.f, 400.f);
+    auto world = std::make_unique<World>();
+    world->view = PlayView::Course;
+    world->player.body.position = sf::Vector2f(100.f, 400.f);
     auto script = zelk::compileScript(kBudgetHandler);
-    gs->world.script.scripts.push_back(script);
+    world->script.scripts.push_back(script);
     for (auto _ : state) {
-        raiseScriptEvent(gs->world, "jump");
+        raiseScriptEvent(*world, "jump");
         benchmark::DoNotOptimize(script->steps);
     }
     state.counters["steps"] = static_cast<double>(script->steps);
