@@ -29,14 +29,14 @@ rc=0; out=$("$ZELKTOOL" script "$WORK/deep.zelk") || rc=$?
 [ "$rc" -eq 1 ] && [ "$out" = "line 2: this line is nested too deeply" ] || fail "deep: $rc $out"
 
 out=$("$ZELKTOOL" script "$WORK/good.zelk" --run start --times 2) || fail "run exited $?"
-echo "$out" | grep -qx "say: Gems: 0" || fail "first say missing: $out"
-echo "$out" | grep -qx "say: Gems: 5" || fail "second say missing: $out"
-echo "$out" | grep -qx "gems 10" || fail "gems wrong: $out"
-echo "$out" | grep -qx "speed 4" || fail "speed not clamped: $out"
-echo "$out" | grep -qx "hearts 3" || fail "hearts wrong: $out"
+grep -qx "say: Gems: 0" <<<"$out" || fail "first say missing: $out"
+grep -qx "say: Gems: 5" <<<"$out" || fail "second say missing: $out"
+grep -qx "gems 10" <<<"$out" || fail "gems wrong: $out"
+grep -qx "speed 4" <<<"$out" || fail "speed not clamped: $out"
+grep -qx "hearts 3" <<<"$out" || fail "hearts wrong: $out"
 
 out=$("$ZELKTOOL" script "$WORK/good.zelk" --run JUMP) || fail "jump run exited $?"
-echo "$out" | grep -qx "vx 300" && echo "$out" | grep -qx "vy -200" || fail "boost: $out"
+grep -qx "vx 300" <<<"$out" && grep -qx "vy -200" <<<"$out" || fail "boost: $out"
 
 for bad in "" "--run start" "$WORK/good.zelk --run dance" "$WORK/good.zelk --times x" \
            "$WORK/good.zelk --bogus" "$WORK/good.zelk $WORK/bad.zelk"; do

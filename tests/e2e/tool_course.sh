@@ -3,8 +3,8 @@
 source "$(dirname "$0")/lib/common.bash"
 
 out=$("$ZELKTOOL" course 0 0 1)
-echo "$out" | grep -qx "portal 1545 42 1545 55" || fail "portal line missing"
-echo "$out" | grep -qx "ground 0 520" || fail "first ground point missing"
+grep -qx "portal 1545 42 1545 55" <<<"$out" || fail "portal line missing"
+grep -qx "ground 0 520" <<<"$out" || fail "first ground point missing"
 [ "$(echo "$out" | head -1 | cut -d' ' -f1)" = "length" ] || fail "length is not first"
 last=$(echo "$out" | grep '^ground' | tail -1)
 [ "${last##* }" = "520" ] || fail "course does not end at 520: $last"
