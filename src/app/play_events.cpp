@@ -8,6 +8,7 @@
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "app/sound.h"
+#include "game/core/play_frame.h"
 
 namespace {
 

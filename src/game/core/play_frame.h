@@ -1,6 +1,14 @@
 #pragma once
 
+#include "game/core/play_input.h"
+
 struct World;
+
+// One frame: the wing flap the input asks for, the player's timers (every
+// frame whatever the screen), then a frame of play or of the placing screen
+// unless paused or away. Events are added to world.events; the caller takes
+// them.
+void tickWorld(World& world, float dt, const PlayInput& input);
 
 // A frame of play on the play screen (not paused), in the game's fixed
 // order. runPlaySteps is everything up to the goal; endPlayFrame is the

@@ -38,12 +38,6 @@ struct World {
     PlayEvents events;  // this frame's, in the order they happened
 };
 
-// One frame: the wing flap the input asks for, the player's timers (every
-// frame whatever the screen), then a frame of play or of the placing screen
-// unless paused or away. Events are added to world.events; the caller takes
-// them.
-void tickWorld(World& world, float dt, const PlayInput& input);
-
 // Records an event for the shell.
 inline void emit(World& world, PlayEvent event) { world.events.push_back(std::move(event)); }
 // Records a sound effect for the shell to play.
