@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Every network destination the game uses besides a lobby's own TCP peer,
+// and the ports it listens on, in one place. The game runs with the
+// defaults; tests and tools point them at the loopback and at free ports so
+// that nothing leaves the machine and runs side by side do not collide.
+struct NetEndpoints {
+    std::uint16_t lobbyBasePort = 47777;  // lobby ports are base ... base + 3
+    std::uint16_t discoveryPort = 47776;  // LAN beacons (UDP)
+    std::string beaconAddress = "255.255.255.255";
+    std::string discoveryBindAddress = "0.0.0.0";  // where a browsing game listens
+};
+
+constexpr int kLobbyPortCount = 4;
+
+// The defaults, changed by the environment variable ZELKLAND_ENDPOINTS:
+// comma-separated key=value pairs among lobby=PORT, discovery=PORT,
+// beacon=A.B.C.D and listen=A.B.C.D (for example
+// "lobby=50100,discovery=50099,beacon=127.0.0.1,listen=127.0.0.1").
+// Unknown keys and bad values are ignored.
+NetEndpoints endpointsFromEnvironment();
+NetEndpoints parseEndpoints(const std::string& text);
+
+// A dotted IPv4 address as SFML's integer form (first octet most
+// significant); false for anything else. Never asks a name service.
+bool parseDottedAddress(const std::string& text, std::uint32_t& address);
+std::string formatDottedAddress(std::uint32_t address);

@@ -1,0 +1,202 @@
+// The host's side of a lobby: accepting, welcoming or refusing, relaying
+// positions, places in a race and moving on together.
+#include <algorithm>
+
+#include "app/saved_files.h"
+#include "net/lobby_internal.h"
+#include "net/peer_io.h"
+
+namespace lobbyimpl {
+namespace {
+
+constexpr int kHostReceiveCap = 200;
+
+std::size_t unwelcomedCount(const Lobby& lobby) {
+    return std::size_t(std::count_if(lobby.clients.begin(), lobby.clients.end(),
+                                     [](const Peer& p) { return p.playerId < 0 && !p.dead; }));
+}
+
+void acceptConnections(Lobby& lobby) {
+    if (!lobby.listener) return;
+    for (;;) {
+        auto socket = std::make_unique<sf::TcpSocket>();
+        if (lobby.listener->accept(*socket) != sf::Socket::Done) return;
+        // Connections that never say hello are not allowed to pile up.
+        if (unwelcomedCount(lobby) >= kMaxUnwelcomed) continue;
+        socket->setBlocking(false);
+        Peer peer;
+        peer.socket = std::move(socket);
+        lobby.clients.push_back(std::move(peer));
+    }
+}
+
+void refuse(Peer& peer, const std::string& reason) {
+    // Sent without waiting: a refused peer cannot hold up the frame.
+    sendNow(peer, encodeMessage(RefusalMessage{reason}));
+    peer.socket->disconnect();
+    peer.dead = true;
+}
+
+void welcome(Lobby& lobby, Peer& peer, const HelloMessage& hello) {
+    LobbyPlayer p;
+    p.id = lobby.nextId++;
+    p.name = sanitizePlayerName(hello.name);
+    p.table = hello.table != 0 ? 1 : 0;
+    p.index = hello.index;
+    lobby.players.push_back(p);
+    peer.playerId = p.id;
+    queueFrame(peer, encodeMessage(WelcomeMessage{std::uint8_t(p.id)}));
+    announce(lobby, p.name + " joined the lobby!");
+    broadcastState(lobby);
+}
+
+void handleHello(Lobby& lobby, Peer& peer, FieldReader& r, MessageType type) {
+    HelloMessage hello;
+    if (type != MessageType::Hello || !decodeMessage(r, hello)) {
+        peer.dead = true;  // anything but a hello costs the connection
+        return;
+    }
+    if (hello.version != kProtocolVersion)
+        refuse(peer, "That lobby is on a different version of Zelkland.");
+    // Ids go out as one byte and are never given twice: a lobby that has
+    // welcomed 255 players takes no more.
+    else if (int(lobby.players.size()) >= kLobbySize || lobby.nextId > 255)
+        refuse(peer, "That lobby is full.");
+    else
+        welcome(lobby, peer, hello);
+}
+
+void relayPosition(Lobby& lobby, const Peer& from, const PositionFields& at) {
+    std::string frame = encodeMessage(PositionFromHostMessage{std::uint8_t(from.playerId), at});
+    for (Peer& other : lobby.clients)
+        if (&other != &from && other.playerId >= 0) queueFrame(other, frame);
+}
+
+void handleWelcomed(Lobby& lobby, Peer& peer, FieldReader& r, MessageType type) {
+    LobbyPlayer* player = playerById(lobby, peer.playerId);
+    if (!player) return;
+    if (type == MessageType::Character) {
+        CharacterMessage m;
+        if (!decodeMessage(r, m)) return;
+        player->table = m.table != 0 ? 1 : 0;
+        player->index = m.index;
+        broadcastState(lobby);
+    } else if (type == MessageType::Position) {
+        PositionToHostMessage m;
+        if (!decodeMessage(r, m)) return;
+        placePlayer(*player, m.at);
+        relayPosition(lobby, peer, m.at);
+    } else if (type == MessageType::Finished) {
+        FinishedMessage m;
+        if (decodeMessage(r, m)) hostFinish(lobby, peer.playerId, m.time);
+    }
+    // Keep-alives and unknown types only count as signs of life.
+}
+
+void handlePayload(Lobby& lobby, Peer& peer, const std::string& payload) {
+    FieldReader r{payload};
+    auto type = MessageType(readU8(r));
+    if (!r.ok) {
+        if (peer.playerId < 0) peer.dead = true;
+        return;
+    }
+    if (peer.playerId < 0)
+        handleHello(lobby, peer, r, type);
+    else
+        handleWelcomed(lobby, peer, r, type);
+}
+
+void receiveFromClients(Lobby& lobby, float dt) {
+    std::string payload;
+    for (std::size_t i = 0; i < lobby.clients.size(); ++i) {
+        // By index: handling may add nothing to this list, but keep it plain.
+        Peer& peer = lobby.clients[i];
+        peer.idle += dt;
+        peer.age += dt;
+        for (int n = 0; n < kHostReceiveCap && !peer.dead && receiveMessage(peer, payload); ++n) {
+            peer.idle = 0.f;
+            handlePayload(lobby, peer, payload);
+        }
+        if (peer.idle > kLobbyTimeout) peer.dead = true;
+        if (peer.playerId < 0 && peer.age > kHelloTimeout) peer.dead = true;
+    }
+}
+
+void removeDeadClients(Lobby& lobby) {
+    bool removedPlayer = false;
+    for (const Peer& peer : lobby.clients) {
+        if (!peer.dead || peer.playerId < 0) continue;
+        auto it = std::find_if(lobby.players.begin(), lobby.players.end(),
+                               [&](const LobbyPlayer& p) { return p.id == peer.playerId; });
+        if (it == lobby.players.end()) continue;
+        std::string name = it->name;
+        lobby.players.erase(it);
+        removedPlayer = true;
+        announce(lobby, name + " left the lobby.");
+    }
+    lobby.clients.erase(std::remove_if(lobby.clients.begin(), lobby.clients.end(), [](const Peer& p) { return p.dead; }),
+                        lobby.clients.end());
+    if (!removedPlayer) return;
+    if (lobby.roundRunning && lobby.round.mode == RoundMode::Race && lobby.finishers >= int(lobby.players.size()))
+        lobby.roundRunning = false;
+    broadcastState(lobby);
+}
+
+void raceFinish(Lobby& lobby, LobbyPlayer& player, float time) {
+    if (player.place != 0) return;
+    lobby.finishers += 1;
+    player.place = lobby.finishers;
+    player.finishTime = time;
+    announce(lobby, player.name + " finished " + placeText(player.place) + "!");
+    if (lobby.finishers >= int(lobby.players.size())) lobby.roundRunning = false;
+    broadcastState(lobby);
+}
+
+void togetherFinish(Lobby& lobby, const LobbyPlayer& player) {
+    LobbyRoundSettings& r = lobby.round;
+    r.act += 1;
+    if (r.act > 3) {
+        r.act = 1;
+        r.zone += 1;
+    }
+    if (r.zone < 5) {
+        announce(lobby, player.name + " reached the goal - on to the next act!");
+        startLobbyRound(lobby);
+        return;
+    }
+    r.zone = 0;
+    lobby.roundRunning = false;
+    announce(lobby, "You beat the last zone together!");
+    broadcast(lobby, AllZonesClearedMessage{});
+    addEvent(lobby, LobbyEventKind::AllZonesCleared);
+    broadcastState(lobby);
+}
+
+}  // namespace
+
+void hostFinish(Lobby& lobby, int playerId, float time) {
+    if (!lobby.roundRunning) return;
+    LobbyPlayer* player = playerById(lobby, playerId);
+    if (!player) return;
+    if (lobby.round.mode == RoundMode::Race)
+        raceFinish(lobby, *player, time);
+    else
+        togetherFinish(lobby, *player);
+}
+
+void hostTick(Lobby& lobby, float dt) {
+    acceptConnections(lobby);
+    receiveFromClients(lobby, dt);
+    removeDeadClients(lobby);
+    lobby.stateTimer += dt;
+    if (lobby.stateTimer > kStateInterval) broadcastState(lobby);
+    lobby.beaconTimer += dt;
+    if (lobby.beaconTimer > kBeaconInterval) {
+        lobby.beaconTimer = 0.f;
+        const std::string& name = lobby.players.empty() ? lobby.ownName : lobby.players[0].name;
+        sendBeacon(lobby.discovery, lobby.endpoints, beaconText(lobby.port, name, int(lobby.players.size())));
+    }
+    for (Peer& peer : lobby.clients) flushPeer(peer);
+}
+
+}  // namespace lobbyimpl
