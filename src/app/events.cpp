@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "app/loop.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"

@@ -3,6 +3,7 @@
 #include "achievements/achievements.h"
 #include "app/unlocks.h"
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "app/inbox.h"
 #include "app/loop.h"
 #include "app/screen_hooks.h"

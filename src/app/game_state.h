@@ -17,6 +17,7 @@
 #include "game/core/screen_size.h"
 #include "game/core/world.h"
 #include "game/draw/play_scene.h"
+#include "net/lobby.h"
 #include "app/screens/true_zelk.h"
 
 struct StatusMessage {
@@ -83,6 +84,7 @@ struct GameState {
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;
+    Lobby lobby;  // idle, hosting or joined
     MenuState menus;  // menu buttons, text-field focus, gamepad focus
 
     bool quitRequested = false;

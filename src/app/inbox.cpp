@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "app/screen_hooks.h"
 #include "app/status.h"
 #include "app/sound.h"

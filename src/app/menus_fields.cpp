@@ -4,21 +4,17 @@
 #include <SFML/Window/Clipboard.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <cctype>
-#include <string_view>
 
 #include "app/game_state.h"
 #include "app/menus.h"
 #include "app/saved_files.h"
+#include "app/multiplayer.h"
 #include "app/screen_hooks.h"
+#include "net/invite.h"
 
 namespace {
 
 constexpr size_t kNameLimit = 14;
-constexpr size_t kInviteLimit = 13;  // "ZELK-ABC-DEFG"
-// The invite-code characters: A-Z without I and O, then 2-9.
-constexpr std::string_view kInviteAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-
-bool acceptedInInvite(char c) { return c == '-' || kInviteAlphabet.find(c) != std::string_view::npos; }
 
 void commitName(GameState& gs) {
     gs.playerName = sanitizePlayerName(gs.playerName);
@@ -65,7 +61,7 @@ void handleTextInput(GameState& gs, unsigned codepoint) {
             break;
         case TextField::Invite:
             c = char(std::toupper(static_cast<unsigned char>(c)));
-            if (gs.inviteField.size() < kInviteLimit && acceptedInInvite(c)) gs.inviteField += c;
+            if (gs.inviteField.size() < kInviteFieldLimit && isInviteCharacter(c)) gs.inviteField += c;
             break;
         case TextField::None:
             break;

@@ -2,6 +2,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"

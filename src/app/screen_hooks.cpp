@@ -30,12 +30,7 @@ void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs.wor
 void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
 void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
-void pasteInvite(GameState&) {}
 
-void tickMultiplayer(GameState&, float) {}
-bool lobbyActive(const GameState&) { return false; }
-bool lobbyJoined(const GameState&) { return false; }
-void joinInviteFromField(GameState&) {}
 
 bool installModFile(GameState&, const std::string&, std::string&) { return false; }
 void rescanMods(GameState&) {}

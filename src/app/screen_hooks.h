@@ -22,12 +22,7 @@ void leaveMultiplayerScreen(GameState& gs);           // Esc on Multiplayer
 bool multiplayerFieldFocused(const GameState& gs);
 void handleTextInput(GameState& gs, unsigned codepoint);
 void handleFieldKey(GameState& gs, int key, bool ctrl);
-void pasteInvite(GameState& gs);                     // Ctrl+V in the invite-code field
 
-void tickMultiplayer(GameState& gs, float dt);       // every frame, whatever the screen
-bool lobbyActive(const GameState& gs);               // hosting, joining or joined
-bool lobbyJoined(const GameState& gs);
-void joinInviteFromField(GameState& gs);
 
 // Installs one dropped or announced mod file; true and the mod's name when it worked.
 bool installModFile(GameState& gs, const std::string& path, std::string& modName);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "net/invite.h"
+
 namespace {
 
 bool parsePort(const std::string& text, std::uint16_t& port) {
@@ -44,6 +46,15 @@ bool parseDottedAddress(const std::string& text, std::uint32_t& address) {
 std::string formatDottedAddress(std::uint32_t a) {
     return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
            std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255);
+}
+
+std::uint16_t lobbyPortOfInvite(const NetEndpoints& endpoints, const InviteCode& code) {
+    return std::uint16_t(endpoints.lobbyBasePort + invitePortIndex(code.port));
+}
+
+int lobbyPortIndex(const NetEndpoints& endpoints, int port) {
+    int index = port - int(endpoints.lobbyBasePort);
+    return index < 0 ? 0 : index >= kLobbyPortCount ? kLobbyPortCount - 1 : index;
 }
 
 NetEndpoints parseEndpoints(const std::string& text) {

@@ -15,6 +15,13 @@ struct NetEndpoints {
 
 constexpr int kLobbyPortCount = 4;
 
+// The lobby port an invite names (its port index on this game's ports).
+struct InviteCode;
+std::uint16_t lobbyPortOfInvite(const NetEndpoints& endpoints, const InviteCode& code);
+
+// Which of the four lobby ports a port is (0-3, the nearest end outside them).
+int lobbyPortIndex(const NetEndpoints& endpoints, int port);
+
 // The defaults, changed by the environment variable ZELKLAND_ENDPOINTS:
 // comma-separated key=value pairs among lobby=PORT, discovery=PORT,
 // beacon=A.B.C.D and listen=A.B.C.D (for example

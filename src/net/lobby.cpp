@@ -1,5 +1,6 @@
 #include "net/lobby.h"
 
+#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +85,7 @@ LobbyPlayer ownPlayer(const Lobby& lobby, int id) {
 
 std::vector<LobbyEvent> tickLobby(Lobby& lobby, float dt) {
     updateListings(lobby.discovery, dt, lobby.endpoints);
+    pollJob(lobby);
     if (lobby.mode == LobbyMode::Hosting)
         hostTick(lobby, dt);
     else if (lobby.mode == LobbyMode::Client)
@@ -97,7 +99,11 @@ std::vector<LobbyEvent> tickLobby(Lobby& lobby, float dt) {
 bool startHosting(Lobby& lobby, std::uint16_t port, bool global) {
     auto listener = std::make_unique<sf::TcpListener>();
     listener->setBlocking(false);
-    if (listener->listen(port) != sf::Socket::Done) return false;
+    // A busy port is an answer, not an error for the console.
+    std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
+    bool listening = listener->listen(port) == sf::Socket::Done;
+    sf::err().rdbuf(libraryErr);
+    if (!listening) return false;
     leave(lobby);
     lobby.listener = std::move(listener);
     lobby.mode = LobbyMode::Hosting;
@@ -112,13 +118,18 @@ bool startHosting(Lobby& lobby, std::uint16_t port, bool global) {
 void startClient(Lobby& lobby, std::unique_ptr<sf::TcpSocket> connected, std::uint32_t address,
                  std::uint16_t port, bool global) {
     leave(lobby);
-    connected->setBlocking(false);
-    lobby.host = std::make_unique<Peer>();
-    lobby.host->socket = std::move(connected);
     lobby.mode = LobbyMode::Client;
     lobby.global = global;
     lobby.port = port;
-    lobby.inviteCode = encodeInvite(address, invitePortIndex(port), global);
+    lobby.joinAddress = address;
+    lobby.inviteCode = encodeInvite(address, lobbyPortIndex(lobby.endpoints, port), global);
+    adoptHostConnection(lobby, std::move(connected));
+}
+
+void adoptHostConnection(Lobby& lobby, std::unique_ptr<sf::TcpSocket> connected) {
+    connected->setBlocking(false);
+    lobby.host = std::make_unique<Peer>();
+    lobby.host->socket = std::move(connected);
     queueFrame(*lobby.host, encodeMessage(HelloMessage{kProtocolVersion, lobby.ownName,
                                                         std::uint8_t(lobby.ownTable), std::uint8_t(lobby.ownIndex)}));
     flushPeer(*lobby.host);
@@ -184,6 +195,7 @@ bool isInLobby(const Lobby& lobby) {
 }
 
 void leave(Lobby& lobby) {
+    lobby.job.reset();  // a connect still under way finishes on its own and is dropped
     lobby.clients.clear();
     lobby.host.reset();
     lobby.listener.reset();

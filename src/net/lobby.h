@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/discovery.h"
+#include "net/jobs.h"
 #include "net/endpoints.h"
 #include "net/wire.h"
 
@@ -91,7 +92,9 @@ struct Lobby {
     std::vector<Peer> clients;                  // hosting
     std::unique_ptr<Peer> host;                 // a client's connection
     Discovery discovery;
-    NetEndpoints endpoints;
+    NetEndpoints endpoints = endpointsFromEnvironment();
+    std::shared_ptr<mp::Job> job;     // a background connect under way
+    std::uint32_t joinAddress = 0;    // the host joined
 
     std::string ownName = "Player";
     int ownTable = 0, ownIndex = 0;
@@ -109,6 +112,8 @@ bool startHosting(Lobby& lobby, std::uint16_t port, bool global);
 // Takes a connection made to a host and says hello on it.
 void startClient(Lobby& lobby, std::unique_ptr<sf::TcpSocket> connected, std::uint32_t address,
                  std::uint16_t port, bool global);
+// The same for a lobby already set up as a client (the join job's connection).
+void adoptHostConnection(Lobby& lobby, std::unique_ptr<sf::TcpSocket> connected);
 
 void setCharacter(Lobby& lobby, int table, int index);
 void setRoundSettings(Lobby& lobby, const LobbyRoundSettings& settings);
