@@ -84,17 +84,6 @@ Settings currentSettings(const GameState& gs) {
 
 void saveSettings(const GameState& gs) { saveSettings(currentSettings(gs)); }
 
-std::string sanitizePlayerName(const std::string& name) {
-    std::string kept;
-    for (char c : name) {
-        if (kept.size() >= 14) break;
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 32 && u <= 126) kept += c;
-    }
-    kept = trimBlanks(kept);
-    return kept.empty() ? "Player" : kept;
-}
-
 std::string loadPlayerName() {
     std::string text = readPlayerFile("player_name.txt");
     std::string first = trimBlanks(text.substr(0, text.find('\n')));

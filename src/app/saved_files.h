@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/player_name.h"
+
 struct GameState;
 
 struct Settings {
@@ -35,7 +37,6 @@ SaveSlot parseSlot(const std::string& text);
 std::string formatSlot(const SaveSlot& s);
 void repairSlot(SaveSlot& s);
 
-std::string sanitizePlayerName(const std::string& name);
 
 Settings loadSettings();
 void saveSettings(const Settings& s);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "app/saved_files.h"
+#include "app/player_name.h"
 
 namespace {
 

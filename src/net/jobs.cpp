@@ -3,7 +3,7 @@
 #include <SFML/Network/IpAddress.hpp>
 #include <thread>
 
-#include "app/saved_files.h"
+#include "app/player_name.h"
 #include "net/invite.h"
 #include "net/lobby.h"
 

@@ -2,7 +2,7 @@
 // keep-alives and leaving when the host falls silent.
 #include <algorithm>
 
-#include "app/saved_files.h"
+#include "app/player_name.h"
 #include "net/lobby_internal.h"
 #include "net/peer_io.h"
 
@@ -61,8 +61,10 @@ void takePosition(Lobby& lobby, const PositionFromHostMessage& m) {
     if (LobbyPlayer* p = playerById(lobby, m.id)) placePlayer(*p, m.at);
 }
 
+}  // namespace
+
 // Returns false when the lobby was left (the host said no).
-bool handleFromHost(Lobby& lobby, const std::string& payload) {
+bool clientHandlePayload(Lobby& lobby, const std::string& payload) {
     FieldReader r{payload};
     auto type = MessageType(readU8(r));
     if (!r.ok) return true;
@@ -104,8 +106,6 @@ bool handleFromHost(Lobby& lobby, const std::string& payload) {
     return true;
 }
 
-}  // namespace
-
 void clientTick(Lobby& lobby, float dt) {
     if (!lobby.host) return;
     Peer& host = *lobby.host;
@@ -113,7 +113,7 @@ void clientTick(Lobby& lobby, float dt) {
     std::string payload;
     for (int n = 0; n < kClientReceiveCap && !host.dead && receiveMessage(host, payload); ++n) {
         host.idle = 0.f;
-        if (!handleFromHost(lobby, payload)) return;
+        if (!clientHandlePayload(lobby, payload)) return;
     }
     lobby.keepAliveTimer += dt;
     if (lobby.keepAliveTimer > kKeepAliveInterval) {

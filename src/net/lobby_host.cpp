@@ -2,7 +2,7 @@
 // positions, places in a race and moving on together.
 #include <algorithm>
 
-#include "app/saved_files.h"
+#include "app/player_name.h"
 #include "net/lobby_internal.h"
 #include "net/peer_io.h"
 
@@ -33,7 +33,7 @@ void acceptConnections(Lobby& lobby) {
 void refuse(Peer& peer, const std::string& reason) {
     // Sent without waiting: a refused peer cannot hold up the frame.
     sendNow(peer, encodeMessage(RefusalMessage{reason}));
-    peer.socket->disconnect();
+    if (peer.socket) peer.socket->disconnect();
     peer.dead = true;
 }
 
@@ -93,19 +93,6 @@ void handleWelcomed(Lobby& lobby, Peer& peer, FieldReader& r, MessageType type) 
     // Keep-alives and unknown types only count as signs of life.
 }
 
-void handlePayload(Lobby& lobby, Peer& peer, const std::string& payload) {
-    FieldReader r{payload};
-    auto type = MessageType(readU8(r));
-    if (!r.ok) {
-        if (peer.playerId < 0) peer.dead = true;
-        return;
-    }
-    if (peer.playerId < 0)
-        handleHello(lobby, peer, r, type);
-    else
-        handleWelcomed(lobby, peer, r, type);
-}
-
 void receiveFromClients(Lobby& lobby, float dt) {
     std::string payload;
     for (std::size_t i = 0; i < lobby.clients.size(); ++i) {
@@ -115,7 +102,7 @@ void receiveFromClients(Lobby& lobby, float dt) {
         peer.age += dt;
         for (int n = 0; n < kHostReceiveCap && !peer.dead && receiveMessage(peer, payload); ++n) {
             peer.idle = 0.f;
-            handlePayload(lobby, peer, payload);
+            hostHandlePayload(lobby, peer, payload);
         }
         if (peer.idle > kLobbyTimeout) peer.dead = true;
         if (peer.playerId < 0 && peer.age > kHelloTimeout) peer.dead = true;
@@ -173,6 +160,19 @@ void togetherFinish(Lobby& lobby, const LobbyPlayer& player) {
 }
 
 }  // namespace
+
+void hostHandlePayload(Lobby& lobby, Peer& peer, const std::string& payload) {
+    FieldReader r{payload};
+    auto type = MessageType(readU8(r));
+    if (!r.ok) {
+        if (peer.playerId < 0) peer.dead = true;
+        return;
+    }
+    if (peer.playerId < 0)
+        handleHello(lobby, peer, r, type);
+    else
+        handleWelcomed(lobby, peer, r, type);
+}
 
 void hostFinish(Lobby& lobby, int playerId, float time) {
     if (!lobby.roundRunning) return;

@@ -23,6 +23,11 @@ LobbyPlayer* playerById(Lobby& lobby, int id);
 // names another zone or round, else it slides.
 void placePlayer(LobbyPlayer& player, const PositionFields& at);
 
+// One message from a client (hosting) or from the host (a client); the
+// latter returns false when the message ended the lobby.
+void hostHandlePayload(Lobby& lobby, Peer& peer, const std::string& payload);
+bool clientHandlePayload(Lobby& lobby, const std::string& payload);
+
 void hostTick(Lobby& lobby, float dt);
 void clientTick(Lobby& lobby, float dt);
 void hostFinish(Lobby& lobby, int playerId, float time);

@@ -14,6 +14,7 @@ void queueFrame(Peer& peer, const std::string& frame) {
 }
 
 void flushPeer(Peer& peer) {
+    if (!peer.socket) return;
     while (!peer.dead && !peer.queue.empty()) {
         const std::string& frame = peer.queue.front();
         std::size_t sent = 0;
@@ -34,7 +35,7 @@ void flushPeer(Peer& peer) {
 
 bool receiveMessage(Peer& peer, std::string& payload) {
     char chunk[kReadChunk];
-    while (!peer.dead) {
+    while (!peer.dead && peer.socket) {
         if (nextFrame(peer.incoming, payload)) return true;
         if (peer.incoming.broken) {
             peer.dead = true;  // a frame larger than any message: not one of us
@@ -53,6 +54,7 @@ bool receiveMessage(Peer& peer, std::string& payload) {
 }
 
 void sendNow(Peer& peer, const std::string& frame) {
+    if (!peer.socket) return;
     std::size_t sent = 0;
     peer.socket->send(frame.data(), frame.size(), sent);
 }

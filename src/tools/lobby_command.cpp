@@ -1,0 +1,167 @@
+// zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]
+// zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]
+// zelktool lobby browse [--seconds S]
+// The lobby without a window, at 60 ticks a second, printing one line per
+// lobby event and per change of the player list. A host starts a round N
+// seconds after launch; a joined player walks along a line, sending its
+// position 20 times a second, and reports its finish T seconds after each
+// round start. Every run ends by itself after S seconds (10 by default).
+// Ports and beacon addresses come from ZELKLAND_ENDPOINTS like the game's.
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/jobs.h"
+#include "net/lobby.h"
+#include "tools/args.h"
+#include "tools/commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]\n"
+    "       zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]\n"
+    "       zelktool lobby browse [--seconds S]\n";
+constexpr float kTick = 1.f / 60.f;
+
+struct LobbyArgs {
+    std::string what;
+    int port = -1;
+    RoundMode mode = RoundMode::Race;
+    float startAfter = -1.f, finishAfter = -1.f, seconds = 10.f;
+    std::uint32_t address = 0;
+    std::string name;
+};
+
+bool parseOption(const std::string& key, const std::string& val, LobbyArgs& a) {
+    if (key == "--port") return parseIntArg(val, 1, 65535, a.port);
+    if (key == "--start-after") return parseFloatArg(val, a.startAfter) && a.startAfter >= 0.f;
+    if (key == "--finish-after") return parseFloatArg(val, a.finishAfter) && a.finishAfter >= 0.f;
+    if (key == "--seconds") return parseFloatArg(val, a.seconds) && a.seconds > 0.f && a.seconds <= 3600.f;
+    if (key == "--mode") {
+        a.mode = val == "together" ? RoundMode::Together : RoundMode::Race;
+        return val == "race" || val == "together";
+    }
+    return false;
+}
+
+std::optional<LobbyArgs> parseArgs(const std::vector<std::string>& args) {
+    if (args.empty()) return std::nullopt;
+    LobbyArgs a;
+    a.what = args[0];
+    std::size_t i = 1;
+    if (a.what == "join") {
+        int port = 0;
+        if (args.size() < 4 || !parseDottedAddress(args[1], a.address) || !parseIntArg(args[2], 1, 65535, port))
+            return std::nullopt;
+        a.port = port;
+        a.name = args[3];
+        i = 4;
+    } else if (a.what != "host" && a.what != "browse") {
+        return std::nullopt;
+    }
+    for (; i < args.size(); i += 2)
+        if (i + 1 >= args.size() || !parseOption(args[i], args[i + 1], a)) return std::nullopt;
+    return a;
+}
+
+void printEvent(const LobbyEvent& e) {
+    static const char* const modes[] = {"race", "together"};
+    switch (e.kind) {
+        case LobbyEventKind::Joined: std::cout << "joined" << std::endl; break;
+        case LobbyEventKind::RoundStart:
+            std::cout << "round start world " << e.round.world << " zone " << e.round.zone << " act " << e.round.act
+                      << " " << modes[int(e.round.mode)] << std::endl;
+            break;
+        case LobbyEventKind::AllZonesCleared: std::cout << "all zones cleared" << std::endl; break;
+        case LobbyEventKind::Left: std::cout << "left: " << e.text << std::endl; break;
+        case LobbyEventKind::Notice: std::cout << e.text << std::endl; break;
+    }
+}
+
+std::string playerLine(const Lobby& lobby) {
+    std::string line = "players:";
+    for (const LobbyPlayer& p : lobby.players) {
+        line += " " + p.name;
+        if (p.place > 0) line += " (" + placeText(p.place) + ")";
+    }
+    return line;
+}
+
+std::string listingsLine(const Lobby& lobby) {
+    std::string line;
+    for (const LobbyListing& l : lobby.discovery.listings)
+        line += l.hostName + "'s lobby (" + l.playersText + ") at " + formatDottedAddress(l.address) + ":" +
+                std::to_string(l.port) + "\n";
+    return line;
+}
+
+int run(const LobbyArgs& a) {
+    Lobby lobby;
+    lobby.ownName = a.what == "join" ? a.name : "Host";
+    if (a.what == "host") {
+        bool open = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false)
+                               : hostLobby(lobby, "Host", 0, 0);
+        if (!open) {
+            std::cerr << "zelktool lobby: cannot host: " << (lobby.lastFailure.empty() ? "port busy" : lobby.lastFailure)
+                      << "\n";
+            return 1;
+        }
+        setRoundSettings(lobby, {0, 0, 1, a.mode});
+        std::cout << "hosting on port " << lobby.port << " code " << lobby.inviteCode << std::endl;
+    } else if (a.what == "join") {
+        joinLobby(lobby, a.address, std::uint16_t(a.port), false, a.name, 0, 0);
+    } else {
+        setBrowsing(lobby.discovery, true, lobby.endpoints);
+    }
+    std::string lastPlayers, lastListings;
+    float t = 0.f, sendTimer = 0.f, finishAt = -1.f;
+    bool started = false;
+    sf::Clock clock;
+    while (t < a.seconds) {
+        if (a.what == "host" && !started && a.startAfter >= 0.f && t >= a.startAfter) {
+            startLobbyRound(lobby);
+            started = true;
+        }
+        for (const LobbyEvent& e : tickLobby(lobby, kTick)) {
+            printEvent(e);
+            if (e.kind == LobbyEventKind::RoundStart && a.finishAfter >= 0.f) finishAt = t + a.finishAfter;
+        }
+        std::string players = playerLine(lobby);
+        if (isInLobby(lobby) && players != lastPlayers) std::cout << (lastPlayers = players) << std::endl;
+        std::string listings = listingsLine(lobby);
+        if (listings != lastListings) std::cout << (lastListings = listings) << std::flush;
+        if (a.what == "join" && !isActive(lobby)) return 1;
+        if (a.what == "join" && isInLobby(lobby) && (sendTimer += kTick) >= 0.05f) {
+            sendTimer = 0.f;
+            sendPosition(lobby, {100.f + 50.f * t, 400.f}, 0.f, 1, lobby.round.zone, lobby.round.act);
+        }
+        if (finishAt >= 0.f && t >= finishAt) {
+            reportFinish(lobby, a.finishAfter);
+            finishAt = -1.f;
+        }
+        t += kTick;
+        sf::Time wait = sf::seconds(t) - clock.getElapsedTime();
+        if (wait > sf::Time::Zero) sf::sleep(wait);
+    }
+    leave(lobby);
+    return 0;
+}
+
+int runLobby(const std::vector<std::string>& args) {
+    auto a = parseArgs(args);
+    if (!a) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    return run(*a);
+}
+
+ToolRegistrar reg{{"lobby",
+                   "lobby host|join|browse ...   run a lobby without a window and print what happens",
+                   &runLobby}};
+
+}  // namespace
