@@ -99,52 +99,71 @@ std::string listingsLine(const Lobby& lobby) {
     return line;
 }
 
-int run(const LobbyArgs& a) {
-    Lobby lobby;
+// Opens what the command asks for; false (with a message) when it cannot.
+bool open(Lobby& lobby, const LobbyArgs& a) {
     lobby.ownName = a.what == "join" ? a.name : "Host";
-    if (a.what == "host") {
-        bool open = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false)
-                               : hostLobby(lobby, "Host", 0, 0);
-        if (!open) {
-            std::cerr << "zelktool lobby: cannot host: " << (lobby.lastFailure.empty() ? "port busy" : lobby.lastFailure)
-                      << "\n";
-            return 1;
-        }
-        setRoundSettings(lobby, {0, 0, 1, a.mode});
-        std::cout << "hosting on port " << lobby.port << " code " << lobby.inviteCode << std::endl;
-    } else if (a.what == "join") {
-        joinLobby(lobby, a.address, std::uint16_t(a.port), false, a.name, 0, 0);
-    } else {
+    if (a.what == "join") return joinLobby(lobby, a.address, std::uint16_t(a.port), false, a.name, 0, 0);
+    if (a.what == "browse") {
         setBrowsing(lobby.discovery, true, lobby.endpoints);
+        return true;
     }
-    std::string lastPlayers, lastListings;
+    bool hosting = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false) : hostLobby(lobby, "Host", 0, 0);
+    if (!hosting) {
+        std::cerr << "zelktool lobby: cannot host: " << (lobby.lastFailure.empty() ? "port busy" : lobby.lastFailure)
+                  << "\n";
+        return false;
+    }
+    setRoundSettings(lobby, {0, 0, 1, a.mode});
+    std::cout << "hosting on port " << lobby.port << " code " << lobby.inviteCode << std::endl;
+    return true;
+}
+
+// What a run remembers between ticks.
+struct RunState {
     float t = 0.f, sendTimer = 0.f, finishAt = -1.f;
     bool started = false;
+    std::string lastPlayers, lastListings;
+};
+
+// Prints the events and whatever changed in the player list and the listings.
+void report(Lobby& lobby, const LobbyArgs& a, RunState& run) {
+    for (const LobbyEvent& e : tickLobby(lobby, kTick)) {
+        printEvent(e);
+        if (e.kind == LobbyEventKind::RoundStart && a.finishAfter >= 0.f) run.finishAt = run.t + a.finishAfter;
+    }
+    std::string players = playerLine(lobby);
+    if (isInLobby(lobby) && players != run.lastPlayers) std::cout << (run.lastPlayers = players) << std::endl;
+    std::string listings = listingsLine(lobby);
+    if (listings != run.lastListings) std::cout << (run.lastListings = listings) << std::flush;
+}
+
+// What a host or a joined player does on its own: start, walk, finish.
+void act(Lobby& lobby, const LobbyArgs& a, RunState& run) {
+    if (a.what == "host" && !run.started && a.startAfter >= 0.f && run.t >= a.startAfter) {
+        startLobbyRound(lobby);
+        run.started = true;
+    }
+    if (a.what == "join" && isInLobby(lobby) && (run.sendTimer += kTick) >= 0.05f) {
+        run.sendTimer = 0.f;
+        sendPosition(lobby, {100.f + 50.f * run.t, 400.f}, 0.f, 1, lobby.round.zone, lobby.round.act);
+    }
+    if (run.finishAt >= 0.f && run.t >= run.finishAt) {
+        reportFinish(lobby, a.finishAfter);
+        run.finishAt = -1.f;
+    }
+}
+
+int run(const LobbyArgs& a) {
+    Lobby lobby;
+    if (!open(lobby, a)) return 1;
+    RunState run;
     sf::Clock clock;
-    while (t < a.seconds) {
-        if (a.what == "host" && !started && a.startAfter >= 0.f && t >= a.startAfter) {
-            startLobbyRound(lobby);
-            started = true;
-        }
-        for (const LobbyEvent& e : tickLobby(lobby, kTick)) {
-            printEvent(e);
-            if (e.kind == LobbyEventKind::RoundStart && a.finishAfter >= 0.f) finishAt = t + a.finishAfter;
-        }
-        std::string players = playerLine(lobby);
-        if (isInLobby(lobby) && players != lastPlayers) std::cout << (lastPlayers = players) << std::endl;
-        std::string listings = listingsLine(lobby);
-        if (listings != lastListings) std::cout << (lastListings = listings) << std::flush;
+    while (run.t < a.seconds) {
+        act(lobby, a, run);
+        report(lobby, a, run);
         if (a.what == "join" && !isActive(lobby)) return 1;
-        if (a.what == "join" && isInLobby(lobby) && (sendTimer += kTick) >= 0.05f) {
-            sendTimer = 0.f;
-            sendPosition(lobby, {100.f + 50.f * t, 400.f}, 0.f, 1, lobby.round.zone, lobby.round.act);
-        }
-        if (finishAt >= 0.f && t >= finishAt) {
-            reportFinish(lobby, a.finishAfter);
-            finishAt = -1.f;
-        }
-        t += kTick;
-        sf::Time wait = sf::seconds(t) - clock.getElapsedTime();
+        run.t += kTick;
+        sf::Time wait = sf::seconds(run.t) - clock.getElapsedTime();
         if (wait > sf::Time::Zero) sf::sleep(wait);
     }
     leave(lobby);
