@@ -12,6 +12,7 @@
 #include "achievements/achievements.h"
 #include "app/input.h"
 #include "app/menus.h"
+#include "app/multiplayer_ui.h"
 #include "app/screen.h"
 #include "app/sound.h"
 #include "game/core/screen_size.h"
@@ -85,6 +86,7 @@ struct GameState {
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;
     Lobby lobby;  // idle, hosting or joined
+    MultiplayerScreenState multiplayer;
     MenuState menus;  // menu buttons, text-field focus, gamepad focus
 
     bool quitRequested = false;

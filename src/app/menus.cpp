@@ -81,6 +81,29 @@ void buildGameMenus(MenuState& m, const ButtonMaker& f) {
     m.actSelect.back = f("Back", 40, 530, 150, 50);
 }
 
+// The Multiplayer screen: the main page and the Lobby page share the
+// bottom-left button place (Back, Cancel or Leave).
+void buildMultiplayer(MultiplayerButtons& m, const ButtonMaker& f) {
+    m.localTab = f("Local", 40, 82, 130, 40);
+    m.globalTab = f("Global", 180, 82, 130, 40);
+    m.host = f("Host a Lobby", 500, 168, 220, 44);
+    m.paste = f("Paste", 320, 286, 90, 40);
+    m.join = f("Join", 420, 286, 90, 40);
+    m.back = f("Back", 40, 530, 150, 50);
+    for (int i = 0; i < 3; ++i) m.lanList[size_t(i)] = f("", 200, 412.f + 46.f * float(i), 400, 40);
+    m.copy = f("Copy", 400, 128, 90, 40);
+    m.leave = f("Leave", 40, 530, 150, 50);
+    m.start = f("Start!", 600, 530, 160, 50);
+    m.characterPrev = f("<", 470, 246, 36, 36);
+    m.characterNext = f(">", 724, 246, 36, 36);
+    m.zonePrev = f("<", 470, 316, 36, 36);
+    m.zoneNext = f(">", 724, 316, 36, 36);
+    m.actPrev = f("<", 470, 386, 36, 36);
+    m.actNext = f(">", 724, 386, 36, 36);
+    m.modePrev = f("<", 470, 456, 36, 36);
+    m.modeNext = f(">", 724, 456, 36, 36);
+}
+
 void refreshVolumeLabels(VolumeRow& music, VolumeRow& sound, const GameState& gs) {
     setButtonLabel(music.label, menus::volumeLabel("Music", gs.musicVolume));
     setButtonLabel(sound.label, menus::volumeLabel("Sound", gs.soundVolume));
@@ -92,6 +115,7 @@ void buildMenus(GameState& gs) {
     ButtonMaker maker{gs};
     buildTitleAndOptions(gs.menus, maker);
     buildGameMenus(gs.menus, maker);
+    buildMultiplayer(gs.multiplayer.buttons, maker);
     gs.menus.built = true;
     refreshMenuLabels(gs);
 }

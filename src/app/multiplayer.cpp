@@ -1,11 +1,17 @@
 #include "app/multiplayer.h"
 
 #include <SFML/Window/Clipboard.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/sound.h"
 #include "app/status.h"
+#include "game/cast/zones.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
 #include "net/invite.h"
 
 namespace {
@@ -20,20 +26,135 @@ std::string clipboardAscii() {
     return text;
 }
 
+void endForms(World& world) {
+    FormState& f = world.round.form;
+    f.active = f.charging = f.divine = false;
+    f.chargeTime = 0.f;
+}
+
 void leftTheLobby(GameState& gs) {
     gs.world.round.lobby.world = -1;
     if (gs.screen != Screen::Multiplayer) {
         gs.screen = Screen::Multiplayer;
         gs.paused = false;
     }
+    gs.multiplayer.page = MultiplayerPage::Main;
     showStatus(gs, "Multiplayer", "Disconnected from the lobby");
     playEffect(gs, "hurt");
+}
+
+// The host's round begins here too: the lobby's character, its course.
+void startRoundOfLobby(GameState& gs, const LobbyRoundSettings& r) {
+    World& world = gs.world;
+    world.progress.world = gs.lobby.ownTable;
+    world.progress.character = gs.lobby.ownIndex;
+    LobbyRoundLink& link = world.round.lobby;
+    link.world = r.world;
+    link.roundTime = 0.f;
+    link.goalReported = false;
+    link.stayInCourse = r.mode == RoundMode::Together;
+    world.makerTestActive = false;
+    startRound(world, r.zone, r.act);
+    placePlayer(world.player, world.round.startPosition);
+    endForms(world);
+    gs.paused = false;
+    gs.screen = Screen::Playing;
+    gs.multiplayer.sendTimer = 0.f;
+}
+
+std::uint8_t positionFlags(const World& world) {
+    const FormState& f = world.round.form;
+    std::uint8_t flags = 1;
+    if (f.active) flags |= 2;
+    if (f.active && f.divine) flags |= 4;
+    if (world.round.invulnerableTime > 0.f) flags |= 8;
+    return flags;
+}
+
+// The rainbow of the Divine Form, at a time.
+sf::Color rainbowAt(float t) {
+    float h = std::fmod(t * 0.6f, 1.f) * 6.f;
+    float x = 1.f - std::fabs(std::fmod(h, 2.f) - 1.f);
+    float r = 0, g = 0, b = 0;
+    int sector = int(h);
+    if (sector == 0) r = 1, g = x;
+    else if (sector == 1) r = x, g = 1;
+    else if (sector == 2) g = 1, b = x;
+    else if (sector == 3) g = x, b = 1;
+    else if (sector == 4) r = x, b = 1;
+    else r = 1, b = x;
+    return sf::Color(sf::Uint8(r * 255), sf::Uint8(g * 255), sf::Uint8(b * 255));
+}
+
+bool ghostShown(const GameState& gs, const LobbyPlayer& p) {
+    const RoundState& r = gs.world.round;
+    if (p.id == gs.lobby.ownId || p.age > 2.f || !(p.flags & 1)) return false;
+    if (p.zone != r.zone || p.round != r.round) return false;
+    if (gs.lobby.round.mode == RoundMode::Race && p.place > 0) return false;
+    // Invulnerable: blinking.
+    return !(p.flags & 8) || int(gs.world.player.playTime * 12.f) % 2 == 1;
 }
 
 }  // namespace
 
 void tickMultiplayer(GameState& gs, float dt) {
+    bool browse = gs.screen == Screen::Multiplayer && gs.multiplayer.page == MultiplayerPage::Main &&
+                  !isActive(gs.lobby);
+    setBrowsing(gs.lobby.discovery, browse, gs.lobby.endpoints);
     for (const LobbyEvent& e : tickLobby(gs.lobby, dt)) applyLobbyEvent(gs, e);
+    playLobbyRound(gs, dt);
+}
+
+void playLobbyRound(GameState& gs, float dt) {
+    if (gs.screen != Screen::Playing || !isInLobby(gs.lobby) || gs.world.round.lobby.world < 0) return;
+    World& world = gs.world;
+    world.round.lobby.roundTime += dt;
+    gs.multiplayer.sendTimer -= dt;
+    if (gs.multiplayer.sendTimer > 0.f) return;
+    gs.multiplayer.sendTimer = 0.05f;
+    sendPosition(gs.lobby, world.player.body.position, world.player.rollAngle, positionFlags(world),
+                 world.round.zone, world.round.round);
+}
+
+void reportLobbyFinish(GameState& gs, float roundTime) { reportFinish(gs.lobby, roundTime); }
+
+void returnToLobby(GameState& gs) {
+    endForms(gs.world);
+    gs.paused = false;
+    gs.screen = Screen::Multiplayer;
+    gs.multiplayer.page = isActive(gs.lobby) ? MultiplayerPage::Lobby : MultiplayerPage::Main;
+    gs.view.setCenter(kScreenWidth / 2.f, kScreenHeight / 2.f);
+}
+
+std::vector<GhostLook> lobbyGhosts(const GameState& gs) {
+    std::vector<GhostLook> ghosts;
+    if (!isInLobby(gs.lobby) || gs.world.round.lobby.world < 0) return ghosts;
+    float time = gs.world.player.playTime;
+    for (const LobbyPlayer& p : gs.lobby.players) {
+        if (!ghostShown(gs, p)) continue;
+        GhostLook g;
+        g.position = p.shown;
+        g.radius = gs.world.player.body.radius;
+        g.table = p.table != 0 ? 1 : 0;
+        g.index = std::clamp(p.index, 0, characterCount(g.table) - 1);
+        g.fill = (p.flags & 4) ? rainbowAt(time + float(p.id))
+                 : (p.flags & 2) ? sf::Color::White
+                                 : characterColour(g.table, g.index);
+        g.angle = p.angle;
+        g.name = p.name;
+        ghosts.push_back(g);
+    }
+    return ghosts;
+}
+
+std::string lobbyHudLine(const GameState& gs) {
+    if (!isInLobby(gs.lobby) || gs.world.round.lobby.world < 0) return {};
+    float t = gs.world.round.lobby.roundTime;
+    int minutes = int(t / 60.f);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%d:%04.1f", minutes, double(t - 60.f * float(minutes)));
+    return std::string(gs.lobby.round.mode == RoundMode::Race ? "RACE  " : "TOGETHER  ") + clock + "   " +
+           std::to_string(gs.lobby.players.size()) + " players";
 }
 
 bool lobbyActive(const GameState& gs) { return isActive(gs.lobby); }
@@ -44,9 +165,8 @@ void applyLobbyEvent(GameState& gs, const LobbyEvent& e) {
         case LobbyEventKind::Joined: playEffect(gs, "gem"); break;
         case LobbyEventKind::Notice: showStatus(gs, "Multiplayer", e.text); break;
         case LobbyEventKind::Left: leftTheLobby(gs); break;
-        // Playing a lobby's rounds comes with the lobby screens.
-        case LobbyEventKind::RoundStart:
-        case LobbyEventKind::AllZonesCleared: break;
+        case LobbyEventKind::RoundStart: startRoundOfLobby(gs, e.round); break;
+        case LobbyEventKind::AllZonesCleared: returnToLobby(gs); break;
     }
 }
 
@@ -56,6 +176,7 @@ void joinInviteFromField(GameState& gs) {
         gs.lobby.lastFailure = kNotACode;
     } else if (joinLobby(gs.lobby, code.address, lobbyPortOfInvite(gs.lobby.endpoints, code), code.global,
                          gs.playerName, gs.world.progress.world, gs.world.progress.character)) {
+        gs.multiplayer.page = MultiplayerPage::Lobby;
         return;
     }
     if (gs.soundVolume > 0) playEffect(gs, "hurt");

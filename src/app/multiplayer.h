@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "game/draw/play_scene.h"
 
 struct GameState;
 struct LobbyEvent;
@@ -20,3 +23,13 @@ void pasteInviteText(GameState& gs, const std::string& clipboard);
 // The lobby's code with a line for friends, onto the clipboard.
 void copyInvite(GameState& gs);
 void applyLobbyEvent(GameState& gs, const LobbyEvent& event);
+
+// A lobby round: this player reached the goal (reported once a round), and
+// the way back to the Multiplayer screen (its Lobby page while a lobby is on).
+void reportLobbyFinish(GameState& gs, float roundTime);
+void returnToLobby(GameState& gs);
+// While playing in a lobby: the round clock and 20 positions a second.
+void playLobbyRound(GameState& gs, float dt);
+// The other players as the round shows them, and the line over the round.
+std::vector<GhostLook> lobbyGhosts(const GameState& gs);
+std::string lobbyHudLine(const GameState& gs);

@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "app/input.h"
 #include "app/message_card.h"
+#include "app/multiplayer.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "app/sound.h"

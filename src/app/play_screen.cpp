@@ -1,6 +1,7 @@
 #include "app/play_screen.h"
 
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "game/draw/play_display.h"
 
 PlayScene playSceneOf(const GameState& gs) {
@@ -9,6 +10,8 @@ PlayScene playSceneOf(const GameState& gs) {
     scene.view = gs.view;
     scene.wings = &gs.wings;
     scene.placing = gs.screen == Screen::DebugFly;
+    scene.ghosts = lobbyGhosts(gs);
+    scene.lobbyLine = lobbyHudLine(gs);
     return scene;
 }
 

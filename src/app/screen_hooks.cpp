@@ -29,7 +29,6 @@ void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left) {
 void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs.world, step); }
 void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
-void leaveMultiplayerScreen(GameState& gs) { gs.screen = Screen::Title; }
 
 
 bool installModFile(GameState&, const std::string&, std::string&) { return false; }
@@ -45,11 +44,9 @@ void endMakerTest(GameState& gs) {
 }
 float makerScrollX(const GameState&) { return 0.f; }
 void finishMakerTest(GameState& gs, const std::string&) { endMakerTest(gs); }
-void reportLobbyFinish(GameState&, float) {}
 // The special stage and the temple are not built yet: play goes on.
 void openSpecialStageScreen(GameState&, sf::Vector2f) {}
 void openHiddenTempleScreen(GameState&, sf::Vector2f) {}
-void returnToLobby(GameState& gs) { gs.screen = Screen::Multiplayer; }
 void endForms(GameState&) {}
 void enterDebugFly(GameState& gs) {
     gs.world.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way

@@ -17,7 +17,6 @@ void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left);
 void moveDebugSelection(GameState& gs, int step);
 void steerSpecialStage(GameState& gs, int key);
 void confirmTempleWarning(GameState& gs);
-void leaveMultiplayerScreen(GameState& gs);           // Esc on Multiplayer
 // The multiplayer text fields (app/menus_fields.cpp).
 bool multiplayerFieldFocused(const GameState& gs);
 void handleTextInput(GameState& gs, unsigned codepoint);
@@ -34,11 +33,8 @@ void restartDoomsdayZone(GameState& gs);             // pause menu, on the Dooms
 void restartMakerTest(GameState& gs);                // pause menu, during a maker test
 void endMakerTest(GameState& gs);                    // "Back to Editor"
 float makerScrollX(const GameState& gs);             // the editor's scroll, for its view
-void returnToLobby(GameState& gs);                   // "Quit to Menu" in a lobby
 // The goal of a course-maker test was reached: back to the editor with a message.
 void finishMakerTest(GameState& gs, const std::string& message);
-// This player reached the goal of a lobby round: report the round time.
-void reportLobbyFinish(GameState& gs, float roundTime);
 // A portal of the course was entered; the player comes back at `returnAt`.
 void openSpecialStageScreen(GameState& gs, sf::Vector2f returnAt);
 void openHiddenTempleScreen(GameState& gs, sf::Vector2f returnAt);

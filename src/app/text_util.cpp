@@ -30,3 +30,29 @@ sf::Text centredText(const sf::Font& font, const std::string& text, unsigned siz
     t.setFillColor(colour);
     return t;
 }
+
+std::string wrapAtCharacters(const std::string& text, std::size_t columns) {
+    std::string out, line, word;
+    auto endWord = [&] {
+        if (word.empty()) return;
+        if (!line.empty() && line.size() + 1 + word.size() > columns) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (char c : text) {
+        if (c == ' ') {
+            endWord();
+        } else if (c == '\n') {
+            endWord();
+            out += line + "\n";
+            line.clear();
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    return out + line;
+}

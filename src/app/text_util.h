@@ -9,3 +9,7 @@ std::string wrapText(const sf::Font& font, const std::string& text, unsigned siz
 // A text whose origin is the centre of its own bounds.
 sf::Text centredText(const sf::Font& font, const std::string& text, unsigned size, sf::Vector2f at,
                      sf::Color colour);
+
+// Breaks text into lines of at most `columns` characters at blanks (a word
+// longer than that gets a line of its own); line feeds in the text stay.
+std::string wrapAtCharacters(const std::string& text, std::size_t columns);

@@ -61,15 +61,25 @@ NetEndpoints parseEndpoints(const std::string& text) {
     NetEndpoints e;
     std::istringstream in(text);
     std::string pair;
+    bool probesGiven = false;
     while (std::getline(in, pair, ',')) {
         std::size_t eq = pair.find('=');
         if (eq == std::string::npos) continue;
         std::string key = pair.substr(0, eq), value = pair.substr(eq + 1);
         std::uint32_t address = 0;
+        bool dotted = parseDottedAddress(value, address);
         if (key == "lobby") parsePort(value, e.lobbyBasePort);
         else if (key == "discovery") parsePort(value, e.discoveryPort);
-        else if (key == "beacon" && parseDottedAddress(value, address)) e.beaconAddress = value;
-        else if (key == "listen" && parseDottedAddress(value, address)) e.discoveryBindAddress = value;
+        else if (key == "ssdpport") parsePort(value, e.ssdpPort);
+        else if (key == "beacon" && dotted) e.beaconAddress = value;
+        else if (key == "listen" && dotted) e.discoveryBindAddress = value;
+        else if (key == "ssdp" && dotted) e.ssdpAddress = value;
+        else if (key == "publicip" && value.rfind("http://", 0) == 0) e.publicAddressUrl = value;
+        else if (key == "probe" && (dotted || value.empty())) {
+            if (!probesGiven) e.upstreamProbeAddresses.clear();
+            probesGiven = true;
+            if (dotted) e.upstreamProbeAddresses.push_back(value);
+        }
     }
     return e;
 }

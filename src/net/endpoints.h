@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Every network destination the game uses besides a lobby's own TCP peer,
 // and the ports it listens on, in one place. The game runs with the
@@ -11,6 +12,16 @@ struct NetEndpoints {
     std::uint16_t discoveryPort = 47776;  // LAN beacons (UDP)
     std::string beaconAddress = "255.255.255.255";
     std::string discoveryBindAddress = "0.0.0.0";  // where a browsing game listens
+    // Home routers (UPnP): the SSDP group and port searches go to, and the
+    // usual router addresses probed for a second box in front of the own.
+    std::string ssdpAddress = "239.255.255.250";
+    std::uint16_t ssdpPort = 1900;
+    std::vector<std::string> upstreamProbeAddresses = {
+        "192.168.1.1",   "192.168.0.1", "192.168.1.254", "192.168.0.254", "192.168.100.1",
+        "192.168.2.1",   "192.168.8.1", "192.168.10.1",  "192.168.18.1",  "10.0.0.1",
+        "10.0.0.138",    "10.1.1.1",    "192.168.254.254"};
+    // The web service that tells this machine its public address.
+    std::string publicAddressUrl = "http://www.sfml-dev.org/ip-provider.php";
 };
 
 constexpr int kLobbyPortCount = 4;
@@ -24,8 +35,10 @@ int lobbyPortIndex(const NetEndpoints& endpoints, int port);
 
 // The defaults, changed by the environment variable ZELKLAND_ENDPOINTS:
 // comma-separated key=value pairs among lobby=PORT, discovery=PORT,
-// beacon=A.B.C.D and listen=A.B.C.D (for example
-// "lobby=50100,discovery=50099,beacon=127.0.0.1,listen=127.0.0.1").
+// beacon=A.B.C.D, listen=A.B.C.D, ssdp=A.B.C.D, ssdpport=PORT,
+// probe=A.B.C.D (the probe list; the key may repeat; "probe=" empties it)
+// and publicip=URL (an http:// address), for example
+// "lobby=50100,discovery=50099,beacon=127.0.0.1,listen=127.0.0.1".
 // Unknown keys and bad values are ignored.
 NetEndpoints endpointsFromEnvironment();
 NetEndpoints parseEndpoints(const std::string& text);

@@ -20,17 +20,130 @@ std::uint32_t localAddress() {
     return local == sf::IpAddress::None ? sf::IpAddress::LocalHost.toInteger() : local.toInteger();
 }
 
+bool inRange(std::uint32_t address, std::uint32_t network, int bits) {
+    std::uint32_t mask = bits == 0 ? 0 : ~std::uint32_t(0) << (32 - bits);
+    return (address & mask) == (network & mask);
+}
+
+// The router job, on its own thread: the public address, the home router's
+// forwarding and outside address, and a second box in front of it.
+void askTheInternet(std::shared_ptr<mp::Job> job, NetEndpoints endpoints, std::uint16_t port, std::string local) {
+    RouterFindings f;
+    std::optional<std::uint32_t> publicAddress = fetchPublicAddress(endpoints);
+    std::optional<Gateway> gateway = discoverGateway(endpoints);
+    std::optional<std::uint32_t> external;
+    if (gateway) {
+        f.portMapped = addPortMapping(*gateway, port, local);
+        external = getExternalAddress(*gateway);
+    }
+    std::string upstream;
+    if (gateway && external && (*external == 0 || isPrivateAddress(*external)))
+        if (auto box = probeUpstream(endpoints, gateway->controlHost)) upstream = box->controlHost;
+    std::lock_guard<std::mutex> lock(job->mutex);
+    job->publicAddressKnown = publicAddress.has_value();
+    job->publicAddress = publicAddress.value_or(0);
+    job->routerExternalKnown = external.has_value();
+    job->routerExternalAddress = external.value_or(0);
+    job->upstreamBox = upstream;
+    job->gatewayKnown = gateway.has_value();
+    job->gateway = gateway.value_or(Gateway{});
+    job->portMapped = f.portMapped;
+    job->done = true;
+}
+
+void startRouterJob(Lobby& lobby) {
+    auto job = std::make_shared<mp::Job>();
+    lobby.job = job;
+    std::thread(askTheInternet, job, lobby.endpoints, lobby.port, formatDottedAddress(lobby.localAddress)).detach();
+}
+
+// The hosting side of the poll: the code and the words for the network.
+void takeRouterFindings(Lobby& lobby) {
+    RouterFindings f;
+    {
+        std::lock_guard<std::mutex> lock(lobby.job->mutex);
+        if (!lobby.job->done) return;
+        mp::Job& j = *lobby.job;
+        f = {j.publicAddress, j.publicAddressKnown, j.routerExternalAddress, j.routerExternalKnown, j.upstreamBox,
+             j.portMapped};
+    }
+    int index = lobbyPortIndex(lobby.endpoints, lobby.port);
+    if (!f.publicAddressKnown) {
+        lobby.inviteCode = encodeInvite(lobby.localAddress, index, false);
+        lobby.global = false;
+    } else {
+        lobby.inviteCode = encodeInvite(f.publicAddress, index, true);
+    }
+    lobby.statusText = networkSituationText(f, lobby.port, lobby.localAddress);
+}
+
+// The joining side of the poll: the connection, or the words for none.
+void takeConnection(Lobby& lobby) {
+    std::unique_ptr<sf::TcpSocket> socket;
+    bool connected = false;
+    {
+        std::lock_guard<std::mutex> lock(lobby.job->mutex);
+        if (!lobby.job->done) return;
+        socket = std::move(lobby.job->socket);
+        connected = lobby.job->connected;
+    }
+    lobby.job.reset();
+    if (connected && socket) {
+        adoptHostConnection(lobby, std::move(socket));
+        lobby.statusText = "Saying hello to the host...";
+        return;
+    }
+    leaveWith(lobby, lobby.global ? "Couldn't reach that lobby. Check the code - and the host's router has to let "
+                                    "the game in (it says on their lobby screen)."
+                                  : "Couldn't reach that lobby. Check the code, and that you're both on the same Wi-Fi.");
+}
+
 }  // namespace
 
-bool hostLobby(Lobby& lobby, const std::string& name, int table, int index) {
+bool isPrivateAddress(std::uint32_t a) {
+    return inRange(a, 0x0A000000, 8) || inRange(a, 0x7F000000, 8) || inRange(a, 0xAC100000, 12) ||
+           inRange(a, 0xC0A80000, 16) || inRange(a, 0x64400000, 10) || inRange(a, 0xA9FE0000, 16);
+}
+
+std::string networkSituationText(const RouterFindings& f, std::uint16_t port, std::uint32_t local) {
+    if (!f.publicAddressKnown) return "Couldn't reach the internet, so this is a Local code (same Wi-Fi only).";
+    std::string P = std::to_string(port);
+    std::uint32_t wan = f.routerExternalKnown ? f.routerExternalAddress : f.publicAddress;
+    bool shared = inRange(wan, 0x64400000, 10) || (wan != 0 && !isPrivateAddress(wan) && wan != f.publicAddress);
+    bool twoRouters = !f.upstreamBox.empty() ||
+                      (f.routerExternalKnown && (f.routerExternalAddress == 0 || isPrivateAddress(f.routerExternalAddress)));
+    if (shared)
+        return "Your internet provider shares one address between homes (CGNAT), so friends probably can't reach "
+               "you. Let a friend host, or play Local over a VPN like Radmin VPN or ZeroTier.";
+    if (!twoRouters && f.portMapped)
+        return "Your router opened port " + P + " for the game - friends anywhere can join! (To test it yourself, "
+               "join from a different internet connection, like a phone on mobile data.)";
+    if (!twoRouters)
+        return "Your router didn't open the port by itself. If friends can't join, forward TCP port " + P +
+               " to this device (" + formatDottedAddress(local) + ") in your router's settings.";
+    const std::string& B = f.upstreamBox;
+    return "Your internet goes through two routers. " +
+           (f.portMapped ? "Your Wi-Fi router opened port " + P + ", but the" : std::string("The")) +
+           " box in front of it" + (B.empty() ? "" : " (" + B + ")") + " blocks friends. In that box's settings" +
+           (B.empty() ? "" : " (open http://" + B + " in a browser)") +
+           ", put your Wi-Fi router in the DMZ, or forward TCP port " + P + " to it. Then this code works.";
+}
+
+bool hostLobby(Lobby& lobby, bool global, const std::string& name, int table, int index) {
     leave(lobby);
     lobby.lastFailure.clear();
     rememberPlayer(lobby, name, table, index);
     for (int i = 0; i < kLobbyPortCount; ++i) {
         auto port = std::uint16_t(lobby.endpoints.lobbyBasePort + i);
-        if (!startHosting(lobby, port, false)) continue;
-        lobby.inviteCode = encodeInvite(localAddress(), i, false);
-        lobby.statusText = "Anyone on the same Wi-Fi can join with this code, or find the lobby in their list.";
+        if (!startHosting(lobby, port, global)) continue;
+        lobby.localAddress = localAddress();
+        if (global) {
+            lobby.statusText = "Getting your internet address and asking your router to let friends in...";
+            startRouterJob(lobby);
+        } else {
+            lobby.inviteCode = encodeInvite(lobby.localAddress, i, false);
+            lobby.statusText = "Anyone on the same Wi-Fi can join with this code, or find the lobby in their list.";
+        }
         return true;
     }
     lobby.lastFailure = "Couldn't start a lobby: the game's network ports are busy.";
@@ -62,22 +175,22 @@ bool joinLobby(Lobby& lobby, std::uint32_t address, std::uint16_t port, bool glo
 }
 
 void pollJob(Lobby& lobby) {
-    if (lobby.mode != LobbyMode::Client || !lobby.job || lobby.host) return;
-    std::unique_ptr<sf::TcpSocket> socket;
-    bool connected = false;
+    if (!lobby.job) return;
+    if (lobby.mode == LobbyMode::Client && !lobby.host)
+        takeConnection(lobby);
+    else if (lobby.mode == LobbyMode::Hosting && lobby.inviteCode.empty())
+        takeRouterFindings(lobby);
+}
+
+void releaseJob(Lobby& lobby) {
+    if (!lobby.job) return;
+    Gateway gateway;
+    bool unmap = false;
     {
         std::lock_guard<std::mutex> lock(lobby.job->mutex);
-        if (!lobby.job->done) return;
-        socket = std::move(lobby.job->socket);
-        connected = lobby.job->connected;
+        unmap = lobby.job->done && lobby.job->gatewayKnown && lobby.job->portMapped;
+        gateway = lobby.job->gateway;
     }
     lobby.job.reset();
-    if (connected && socket) {
-        adoptHostConnection(lobby, std::move(socket));
-        lobby.statusText = "Saying hello to the host...";
-        return;
-    }
-    leaveWith(lobby, lobby.global ? "Couldn't reach that lobby. Check the code - and the host's router has to let "
-                                    "the game in (it says on their lobby screen)."
-                                  : "Couldn't reach that lobby. Check the code, and that you're both on the same Wi-Fi.");
+    if (unmap) std::thread([gateway, port = lobby.port] { deletePortMapping(gateway, port); }).detach();
 }

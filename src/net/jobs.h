@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "net/upnp.h"
+
 struct Lobby;
 
 namespace mp {
@@ -15,6 +17,15 @@ namespace mp {
 struct Job {
     std::mutex mutex;
     bool done = false;
+    // A Global host: what the internet and the home router said.
+    std::uint32_t publicAddress = 0;
+    bool publicAddressKnown = false;
+    std::uint32_t routerExternalAddress = 0;
+    bool routerExternalKnown = false;
+    std::string upstreamBox;  // a second router in front of the own; empty when none answered
+    Gateway gateway;
+    bool gatewayKnown = false;
+    bool portMapped = false;
     // A join: the connection to the host, and whether it was made.
     std::unique_ptr<sf::TcpSocket> socket;
     bool connected = false;
@@ -24,9 +35,11 @@ struct Job {
 
 constexpr float kJoinTimeoutSeconds = 6.f;
 
-// Opens a Local lobby on the first free one of the four lobby ports;
-// false (with the last-failure text) when all are busy.
-bool hostLobby(Lobby& lobby, const std::string& name, int table, int index);
+// Opens a lobby on the first free one of the four lobby ports; false (with
+// the last-failure text) when all are busy. A Global lobby's code comes
+// later, from a background job that asks for the public address and the
+// home router's help.
+bool hostLobby(Lobby& lobby, bool global, const std::string& name, int table, int index);
 
 // Starts connecting to a host in the background (at most 6 s); the lobby
 // tick takes the connection when it is made and says hello.
@@ -35,3 +48,21 @@ bool joinLobby(Lobby& lobby, std::uint32_t address, std::uint16_t port, bool glo
 
 // The tick's look at the background job.
 void pollJob(Lobby& lobby);
+
+// Leaving: a port the router opened for this lobby is closed again by a
+// worker of its own (the answer is not waited for).
+void releaseJob(Lobby& lobby);
+
+// 10/8, 127/8, 172.16/12, 192.168/16, 100.64/10 and 169.254/16.
+bool isPrivateAddress(std::uint32_t address);
+
+// What a Global host's network allows, in the player's words.
+struct RouterFindings {
+    std::uint32_t publicAddress = 0;
+    bool publicAddressKnown = false;
+    std::uint32_t routerExternalAddress = 0;
+    bool routerExternalKnown = false;
+    std::string upstreamBox;
+    bool portMapped = false;
+};
+std::string networkSituationText(const RouterFindings& f, std::uint16_t port, std::uint32_t localAddress);

@@ -95,6 +95,7 @@ struct Lobby {
     NetEndpoints endpoints = endpointsFromEnvironment();
     std::shared_ptr<mp::Job> job;     // a background connect under way
     std::uint32_t joinAddress = 0;    // the host joined
+    std::uint32_t localAddress = 0;   // this machine's, when hosting
 
     std::string ownName = "Player";
     int ownTable = 0, ownIndex = 0;

@@ -107,7 +107,7 @@ bool open(Lobby& lobby, const LobbyArgs& a) {
         setBrowsing(lobby.discovery, true, lobby.endpoints);
         return true;
     }
-    bool hosting = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false) : hostLobby(lobby, "Host", 0, 0);
+    bool hosting = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false) : hostLobby(lobby, false, "Host", 0, 0);
     if (!hosting) {
         std::cerr << "zelktool lobby: cannot host: " << (lobby.lastFailure.empty() ? "port busy" : lobby.lastFailure)
                   << "\n";

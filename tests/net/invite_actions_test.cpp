@@ -85,7 +85,7 @@ TEST_F(InviteActions, NobodyThereEndsTheJoinWithTheRightWords) {
 TEST_F(InviteActions, AHandedOverInviteOpensMultiplayerAndJoins) {
     Lobby host;
     host.endpoints = gs.lobby.endpoints;
-    ASSERT_TRUE(hostLobby(host, "Host", 0, 0));
+    ASSERT_TRUE(hostLobby(host, false, "Host", 0, 0));
     app.write("invite.txt", encodeInvite(kLocal, 0, false) + "\r\nsecond line");
     gs.screen = Screen::Title;
     gs.dt = 0.5f;
@@ -109,15 +109,15 @@ TEST(HostJob, TakesTheFirstFreeOfTheFourPortsOrSaysTheyAreBusy) {
     };
     Lobby lobby;
     lobby.endpoints = loopbackEndpoints(base, 0);
-    if (!take(0) || !take(1)) GTEST_SKIP() << "ports next to a free one are in use";
-    ASSERT_TRUE(hostLobby(lobby, "  Host  ", 1, 2));
-    EXPECT_EQ(lobby.port, base + 2);
+    if (!take(0) || !take(1) || !take(2)) GTEST_SKIP() << "ports next to a free one are in use";
+    ASSERT_TRUE(hostLobby(lobby, false, "  Host  ", 1, 2));
+    EXPECT_EQ(lobby.port, base + 3);
     EXPECT_EQ(lobby.players.at(0).name, "Host");
-    EXPECT_EQ(decodeInvite(lobby.inviteCode).port, 47777 + 2);
+    EXPECT_EQ(decodeInvite(lobby.inviteCode).port, 47777 + 3);  // port index 3
     EXPECT_EQ(lobby.statusText, "Anyone on the same Wi-Fi can join with this code, or find the lobby in their list.");
     leave(lobby);
-    if (!take(2) || !take(3)) GTEST_SKIP() << "ports next to a free one are in use";
-    EXPECT_FALSE(hostLobby(lobby, "Host", 0, 0));
+    if (!take(3)) GTEST_SKIP() << "ports next to a free one are in use";
+    EXPECT_FALSE(hostLobby(lobby, false, "Host", 0, 0));
     EXPECT_EQ(lobby.lastFailure, "Couldn't start a lobby: the game's network ports are busy.");
 }
 

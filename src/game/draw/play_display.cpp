@@ -178,8 +178,10 @@ void drawPlayScreen(const PlayScene& scene, sf::RenderTarget& target) {
     drawRoundWater(target, scene);
     drawBubbles(target, scene);
     drawBreath(target, scene);
+    drawGhosts(scene, target);
     target.setView(screen);
     drawPlayDisplay(target, scene);
+    drawLobbyLine(scene, target);
     if (scene.placing) drawDebugPlacingText(scene, target);
     target.setView(previous);
 }

@@ -12,3 +12,8 @@ void drawBoss(const PlayScene& scene, sf::RenderTarget& target);
 void drawBossDisplay(const PlayScene& scene, sf::RenderTarget& target);
 // The forms' energy panel in screen space.
 void drawFormPanel(const PlayScene& scene, sf::RenderTarget& target);
+
+// A lobby round: the other players as ghosts (course space) and the
+// round's line at the top of the screen (screen space).
+void drawGhosts(const PlayScene& scene, sf::RenderTarget& target);
+void drawLobbyLine(const PlayScene& scene, sf::RenderTarget& target);

@@ -4,6 +4,8 @@
 #include <SFML/Graphics/View.hpp>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/core/world.h"
 
@@ -11,6 +13,16 @@
 struct WingPictures {
     std::array<std::unique_ptr<sf::Texture>, 4> frames;
     bool enabled = true;  // false when one of them did not load
+};
+
+// Another player of a lobby, drawn as a translucent ghost with a name tag.
+struct GhostLook {
+    sf::Vector2f position;
+    float radius = 25.f;
+    int table = 0, index = 0;  // the ghost's character
+    sf::Color fill;             // alpha is added when drawn
+    float angle = 0.f;          // roll angle, for characters with features
+    std::string name;
 };
 
 // What drawing a round needs: the play core's state, read only, and the
@@ -21,4 +33,6 @@ struct PlayScene {
     sf::View view;                       // the camera, course space, letterboxed
     const WingPictures* wings = nullptr;  // null: the wings are off
     bool placing = false;                // the debug placing screen
+    std::vector<GhostLook> ghosts;       // other players of a lobby round
+    std::string lobbyLine;               // the lobby round's line over the round
 };
