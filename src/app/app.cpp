@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <SFML/System/Err.hpp>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/game_state.h"
@@ -58,6 +59,8 @@ int runGame(int argc, char** argv) {
     enterProgramFolder();
     GameState gs;
     for (int i = 1; i < argc; ++i) gs.pendingDroppedFiles.push_back(argv[i]);
+    if (const char* log = std::getenv("ZELKLAND_STATUS_LOG")) gs.statusLogPath = log;
+    gs.testHooks = std::getenv("ZELKLAND_TEST_HOOKS") != nullptr;
     Settings settings = loadSettings();
     installCloseSignals();
 

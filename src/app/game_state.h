@@ -90,4 +90,10 @@ struct GameState {
     MenuState menus;  // menu buttons, text-field focus, gamepad focus
 
     bool quitRequested = false;
+
+    // Hooks for end-to-end tests, from the environment (see the README):
+    // every status message appended to a file, and F9 putting the player
+    // just before the goal.
+    std::string statusLogPath;
+    bool testHooks = false;
 };

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <algorithm>
+#include <fstream>
 
 #include "app/game_state.h"
 
@@ -11,6 +12,7 @@ void showStatus(GameState& gs, const std::string& title, const std::string& mess
     gs.status.title = title;
     gs.status.message = message;
     gs.toastTimer = kStatusSeconds;
+    if (!gs.statusLogPath.empty()) std::ofstream(gs.statusLogPath, std::ios::app) << title << ": " << message << "\n";
 }
 
 float statusRaise(float t) { return std::min(std::min(kStatusSeconds - t, t) / 0.3f, 1.f); }

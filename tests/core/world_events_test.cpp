@@ -49,6 +49,20 @@ TEST_F(WorldTest, AMakerTestGoalAndALobbyGoalEachHaveTheirOwnEvents) {
     EXPECT_TRUE(world.round.lobby.goalReported);
 }
 
+TEST_F(WorldTest, ALobbyRoundReportsItsFinishOnceHoweverOftenTheGoalIsTouched) {
+    world.round.lobby.world = 0;
+    world.round.lobby.stayInCourse = true;  // Together: the player stays on the course
+    PlayEvents events;
+    for (int i = 0; i < 3; ++i) {
+        put(5870.f, 480.f);
+        for (auto& e : frames(1)) events.push_back(e);
+    }
+    EXPECT_EQ(eventsOf<LobbyFinished>(events).size(), 1u);
+    EXPECT_EQ(soundsOf(events), std::vector<std::string>{"clear"});
+    EXPECT_TRUE(eventsOf<BackToLobby>(events).empty());
+    EXPECT_EQ(world.view, PlayView::Course);
+}
+
 TEST_F(WorldTest, StompsAreReportedOnceAFrameWithTheirSounds) {
     for (int i = 0; i < 3; ++i) addBadnik(world, BadnikKind::Crawler, {500.f, 506.f}, 0.f);
     world.round.form.active = true;  // a form breaks them all on touch

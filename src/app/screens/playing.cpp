@@ -7,6 +7,18 @@
 #include "game/player/movement.h"
 #include "app/screen_table.h"
 
+namespace {
+
+// A test hook: the player stands 150 px before the goal.
+void putBeforeTheGoal(World& world) {
+    float x = world.round.goalPosition.x - 150.f;
+    float ground = groundHeightAt(world.round.course.groundLine, x);
+    placePlayer(world.player, {x, ground - world.player.body.radius});
+    world.player.velocityY = 0.f;
+}
+
+}  // namespace
+
 const ScreenRow kPlayingScreen = [] {
     ScreenRow row;
     row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool) {
@@ -15,6 +27,7 @@ const ScreenRow kPlayingScreen = [] {
             flapWings(gs.world);
             applyPlayEvents(gs);
         }
+        if (key == sf::Keyboard::F9 && gs.testHooks) putBeforeTheGoal(gs.world);
         return false;
     };
     row.draw = drawPlayScreenOf;
