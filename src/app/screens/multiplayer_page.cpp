@@ -132,7 +132,7 @@ void text(const GameState& gs, sf::RenderTarget& target, const std::string& s, u
 
 void panel(sf::RenderTarget& target) {
     sf::RectangleShape sheet({800.f, 600.f});
-    sheet.setFillColor(sf::Color(12, 12, 30, 200));
+    sheet.setFillColor(sf::Color(12, 12, 30, 228));
     target.draw(sheet);
 }
 
