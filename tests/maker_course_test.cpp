@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "maker/build_course.h"
+#include "maker/maker_editor.h"
 #include "maker/maker_file.h"
 #include "test_support.h"
 
@@ -126,6 +127,49 @@ TEST(MakerBuild, TheGridBecomesAStaircaseWithItsPieces) {
     EXPECT_EQ(c.waterLevel, 200.f);
     ASSERT_EQ(c.airVents.size(), 9u);  // columns 6, 36, ... 141; 21 is a pit
     EXPECT_EQ(c.airVents[0], sf::Vector2f(260.f, 440.f));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MakerHistory, UndoAndRedoWalkBackAndForthThroughEveryEdit) {
+    MakerEditor e;
+    std::vector<MakerCourse> seen{e.course};
+    auto edit = [&](auto change) {
+        rememberForUndo(e);
+        change(e.course);
+        seen.push_back(e.course);
+    };
+    edit([](MakerCourse& c) { paintGround(c, 10, 3); paintGround(c, 11, 4); });  // one drag
+    edit([](MakerCourse& c) { placePiece(c, PieceSpring, 10, 2); });
+    edit([](MakerCourse& c) { placePiece(c, PieceCloud, 20, 5); });
+    edit([](MakerCourse& c) { eraseAt(c, 10, 2); });
+    edit([](MakerCourse& c) { placePiece(c, PieceGoal, 70, 0); });
+    for (int i = int(seen.size()) - 2; i >= 0; --i) {
+        ASSERT_TRUE(undoMakerEdit(e));
+        EXPECT_TRUE(sameMakerCourse(e.course, seen[std::size_t(i)])) << i;
+    }
+    EXPECT_FALSE(undoMakerEdit(e));
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        ASSERT_TRUE(redoMakerEdit(e));
+        EXPECT_TRUE(sameMakerCourse(e.course, seen[i])) << i;
+    }
+    EXPECT_FALSE(redoMakerEdit(e));
+    undoMakerEdit(e);
+    edit([](MakerCourse& c) { c.theme = 3; });  // a new edit drops what could be redone
+    EXPECT_FALSE(redoMakerEdit(e));
+}
+
+TEST(MakerHistory, KeepsTwoHundredSteps) {
+    MakerEditor e;
+    for (int i = 0; i < 250; ++i) {
+        rememberForUndo(e);
+        e.course.theme = i % 5;
+    }
+    int undone = 0;
+    while (undoMakerEdit(e)) ++undone;
+    EXPECT_EQ(undone, 200);
 }
 
 }  // namespace

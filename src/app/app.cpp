@@ -49,6 +49,11 @@ void readHeldKeys(GameState& gs) {
     bool focus = gs.window && gs.window->hasFocus();
     for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
         gs.input.held[size_t(k)] = focus && sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
+    gs.input.leftButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    gs.input.rightButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Right);
+    sf::View menuView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
+    menuView.setViewport(gs.view.getViewport());
+    gs.input.pointer = gs.window->mapPixelToCoords(sf::Mouse::getPosition(*gs.window), menuView);
     // Controllers add their held directions and presses on top of the keyboard.
     applyGamepad(gs, focus ? readPads() : PadReading{});
 }

@@ -49,8 +49,13 @@ void updateFrame(GameState& gs, float measuredSeconds) {
 }
 
 void updateCamera(GameState& gs) {
-    bool onPlayScreen = gs.screen == Screen::Playing || gs.screen == Screen::DebugFly;
-    gs.view.setCenter(onPlayScreen ? cameraCentre(gs.world) : sf::Vector2f(kScreenWidth / 2.f, kScreenHeight / 2.f));
+    sf::Vector2f middle(kScreenWidth / 2.f, kScreenHeight / 2.f);
+    if (gs.screen == Screen::Playing || gs.screen == Screen::DebugFly)
+        gs.view.setCenter(cameraCentre(gs.world));
+    else if (gs.screen == Screen::Maker)
+        gs.view.setCenter(middle + sf::Vector2f(gs.maker.cameraX, 0.f));  // the editor's own camera
+    else
+        gs.view.setCenter(middle);
 }
 
 void drawFrame(const GameState& gs, sf::RenderTarget& target) {

@@ -18,6 +18,7 @@
 #include "game/core/screen_size.h"
 #include "game/core/world.h"
 #include "game/draw/play_scene.h"
+#include "maker/maker_editor.h"
 #include "net/lobby.h"
 #include "app/screens/true_zelk.h"
 
@@ -85,6 +86,7 @@ struct GameState {
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;
+    MakerEditor maker;  // the course maker: its course, piece, slot and camera
     Lobby lobby;  // idle, hosting or joined
     MultiplayerScreenState multiplayer;
     MenuState menus;  // menu buttons, text-field focus, gamepad focus

@@ -1,4 +1,5 @@
 #pragma once
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <array>
 
@@ -9,6 +10,9 @@
 // tests set it directly, so play runs without a window.
 struct InputState {
     std::array<bool, sf::Keyboard::KeyCount> held{};
+    // The mouse: its buttons held and where it points, in menu coordinates.
+    bool leftButton = false, rightButton = false;
+    sf::Vector2f pointer{-1.f, -1.f};
 };
 
 struct GameState;

@@ -1,6 +1,7 @@
 #include "app/screen_hooks.h"
 
 #include "app/game_state.h"
+#include "app/maker_play.h"
 #include "app/menus.h"
 #include "app/play_events.h"
 #include "app/screen_table.h"
@@ -37,13 +38,10 @@ int enabledModCount(const GameState&) { return 0; }
 
 void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
 void restartDoomsdayZone(GameState&) {}
-void restartMakerTest(GameState&) {}
-void endMakerTest(GameState& gs) {
-    gs.world.makerTestActive = false;
-    gs.screen = Screen::Maker;
-}
-float makerScrollX(const GameState&) { return 0.f; }
-void finishMakerTest(GameState& gs, const std::string&) { endMakerTest(gs); }
+void restartMakerTest(GameState& gs) { playMakerCourse(gs); }
+void endMakerTest(GameState& gs) { returnToEditor(gs, ""); }
+float makerScrollX(const GameState& gs) { return gs.maker.cameraX; }
+void finishMakerTest(GameState& gs, const std::string& message) { returnToEditor(gs, message); }
 // The special stage and the temple are not built yet: play goes on.
 void openSpecialStageScreen(GameState&, sf::Vector2f) {}
 void openHiddenTempleScreen(GameState&, sf::Vector2f) {}

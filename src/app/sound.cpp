@@ -101,5 +101,6 @@ MusicSituation musicSituationOf(const GameState& gs) {
     s.mysteriousForm = gs.world.round.form.active || gs.world.round.form.chargeTime > 0.f;
     s.modMusicReady = gs.audio.modMusicReady;
     s.makerWorld = gs.world.progress.world;
+    s.makerTheme = gs.maker.course.theme;
     return s;
 }

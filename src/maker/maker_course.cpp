@@ -23,6 +23,15 @@ bool isGroundPiece(int piece) {
            piece == PieceCrawler || piece == PieceGoal;
 }
 
+bool sameMakerCourse(const MakerCourse& a, const MakerCourse& b) {
+    if (a.theme != b.theme || a.heights != b.heights || a.items.size() != b.items.size()) return false;
+    for (std::size_t i = 0; i < a.items.size(); ++i)
+        if (a.items[i].type != b.items[i].type || a.items[i].column != b.items[i].column ||
+            a.items[i].row != b.items[i].row)
+            return false;
+    return true;
+}
+
 MakerCourse clearedMakerCourse() {
     MakerCourse c;
     c.heights.fill(2);

@@ -46,6 +46,8 @@ struct MakerCourse {
     std::vector<MakerItem> items;
 };
 
+bool sameMakerCourse(const MakerCourse& a, const MakerCourse& b);
+
 // Every height 2 and one Goal at column 144, row 0.
 MakerCourse clearedMakerCourse();
 

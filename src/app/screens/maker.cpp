@@ -1,12 +1,24 @@
-// The course maker (its editor comes with its own issue).
+// The course maker ("Zelk Maker"): a grid editor with its own camera.
 #include "app/game_state.h"
+#include "app/maker_play.h"
 #include "app/screen_table.h"
-#include "app/title_scene.h"
+#include "app/screens/maker_draw.h"
 
 const ScreenRow kMakerScreen = [] {
     ScreenRow row;
-    row.back = [](GameState& gs) { gs.screen = Screen::Extras; };
-    row.draw = drawTitleScene;
+    row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool ctrl) {
+        bool shift = gs.input.held[sf::Keyboard::LShift] || gs.input.held[sf::Keyboard::RShift];
+        return makerKey(gs, key, ctrl, shift);
+    };
+    row.mousePressed = [](GameState& gs, sf::Mouse::Button button, sf::Vector2f menuPoint, sf::Vector2f) {
+        if (button == sf::Mouse::Left || button == sf::Mouse::Right)
+            makerMousePressed(gs, button == sf::Mouse::Left, menuPoint);
+        return true;
+    };
+    row.back = leaveMaker;
+    row.update = updateMaker;
+    row.draw = drawMakerWorld;
+    row.drawButtons = drawMakerBars;
     row.music = MusicRule::Maker;
     return row;
 }();

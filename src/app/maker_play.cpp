@@ -1,0 +1,160 @@
+#include "app/maker_play.h"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <cmath>
+
+#include "app/game_state.h"
+#include "app/sound.h"
+#include "game/cast/character_look.h"
+#include "game/player/movement.h"
+#include "game/round/round_flow.h"
+#include "maker/build_course.h"
+
+namespace {
+
+struct BarButton {
+    const char* what;
+    float x, y, w, h;
+};
+constexpr BarButton kTheme{"Theme", 10, 548, 230, 46}, kSlot{"Slot", 248, 548, 92, 46},
+    kSave{"Save", 346, 548, 80, 46}, kLoad{"Load", 432, 548, 80, 46}, kClear{"Clear", 518, 548, 80, 46},
+    kPlay{"Play", 604, 548, 90, 46}, kBack{"Back", 700, 548, 90, 46}, kLeft{"<", 8, 486, 46, 46},
+    kRight{">", 746, 486, 46, 46};
+constexpr float kCameraStep = 400.f;
+constexpr float kCameraSpeed = 600.f;
+
+bool hit(const BarButton& b, sf::Vector2f p) { return p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h; }
+
+// The grid cell under a menu-space point, when it is over the grid.
+bool cellAt(const MakerEditor& e, sf::Vector2f p, int& column, int& row) {
+    if (p.y < kMakerBarTop || p.y >= kMakerGridBottom || hit(kLeft, p) || hit(kRight, p)) return false;
+    column = int(std::floor((p.x + e.cameraX) / kMakerCell));
+    row = int(std::floor(p.y / kMakerCell));
+    return column >= 0 && column < kMakerColumns && row >= 0 && row < kMakerRows;
+}
+
+void noteEdit(GameState& gs, EditResult r) {
+    MakerEditor& e = gs.maker;
+    if (r == EditResult::Changed) e.unsaved = true;
+    if (r == EditResult::NeedsGround) showMakerMessage(e, "That goes on the ground!");
+}
+
+// One cell under a held or pressed button: paint, place or erase.
+void editCell(GameState& gs, bool left, int column, int row, bool pressed) {
+    MakerEditor& e = gs.maker;
+    bool erase = !left || e.piece == PieceEraser;
+    if (erase) {
+        noteEdit(gs, eraseAt(e.course, column, row));
+    } else if (e.piece == PieceGround) {
+        noteEdit(gs, paintGround(e.course, column, row));
+    } else if (pressed) {
+        EditResult r = placePiece(e.course, e.piece, column, row);
+        noteEdit(gs, r);
+        if (r == EditResult::Changed || r == EditResult::NeedsGround) playEffect(gs, "gem");
+    }
+}
+
+void clickBar(GameState& gs, sf::Vector2f p) {
+    MakerEditor& e = gs.maker;
+    if (hit(kTheme, p)) {
+        e.course.theme = (e.course.theme + 1) % 5;
+        e.unsaved = true;
+    } else if (hit(kSlot, p)) {
+        e.slot = (e.slot + 1) % 3;
+    } else if (hit(kSave, p)) {
+        saveMakerSlot(e);
+    } else if (hit(kLoad, p)) {
+        loadMakerSlot(e);
+    } else if (hit(kClear, p)) {
+        clearMakerCourse(e);
+    } else if (hit(kPlay, p)) {
+        playMakerCourse(gs);
+    } else if (hit(kBack, p)) {
+        leaveMaker(gs);
+    } else if (hit(kLeft, p) || hit(kRight, p)) {
+        moveMakerCamera(e, hit(kLeft, p) ? -kCameraStep : kCameraStep);
+    }
+}
+
+}  // namespace
+
+void makerMousePressed(GameState& gs, bool left, sf::Vector2f p) {
+    MakerEditor& e = gs.maker;
+    if (left && p.y < kMakerBarTop) {
+        int piece = int(std::floor((p.x - 8.f) / 62.f));
+        if (p.x >= 8.f && piece >= 0 && piece < kMakerPieceCount) e.piece = piece;
+        return;
+    }
+    int column = 0, row = 0;
+    if (!cellAt(e, p, column, row)) {
+        if (left) clickBar(gs, p);
+        return;
+    }
+    rememberForUndo(e);  // the whole drag that starts here is one step
+    e.dragging = true;
+    editCell(gs, left, column, row, true);
+}
+
+void updateMaker(GameState& gs) {
+    MakerEditor& e = gs.maker;
+    if (e.messageTime > 0.f) e.messageTime -= gs.dt;
+    using K = sf::Keyboard;
+    auto held = [&](K::Key k) { return gs.input.held[size_t(k)]; };
+    float direction = float(held(K::Right) || held(K::D)) - float(held(K::Left) || held(K::A));
+    moveMakerCamera(e, direction * kCameraSpeed * gs.dt);
+    bool left = gs.input.leftButton, right = gs.input.rightButton;
+    if (!left && !right) {
+        // A click that changed nothing leaves no step to undo.
+        if (e.dragging && !e.undo.empty() && sameMakerCourse(e.undo.back(), e.course)) e.undo.pop_back();
+        e.dragging = false;
+        return;
+    }
+    int column = 0, row = 0;
+    if (e.dragging && cellAt(e, gs.input.pointer, column, row) &&
+        (right || e.piece == PieceGround || e.piece == PieceEraser))
+        editCell(gs, left, column, row, false);
+}
+
+void leaveMaker(GameState& gs) {
+    MakerEditor& e = gs.maker;
+    if (e.unsaved && !e.leaveAsked) {
+        e.leaveAsked = true;
+        showMakerMessage(e, "Unsaved changes - press Back again to leave");
+        return;
+    }
+    e.leaveAsked = false;
+    gs.screen = Screen::Extras;
+    gs.view.setCenter(400.f, 300.f);
+}
+
+bool makerKey(GameState& gs, int key, bool ctrl, bool shift) {
+    if (!ctrl) return false;
+    if (key == sf::Keyboard::Z && !shift) return undoMakerEdit(gs.maker), true;
+    if (key == sf::Keyboard::Y || (key == sf::Keyboard::Z && shift)) return redoMakerEdit(gs.maker), true;
+    return false;
+}
+
+void playMakerCourse(GameState& gs) {
+    World& world = gs.world;
+    const MakerCourse& m = gs.maker.course;
+    world.round.makerCourse = buildCourse(m);
+    world.makerTestActive = true;
+    world.round.lobby.world = -1;
+    startRound(world, m.theme, 1);
+    placePlayer(world.player, {100.f, makerGroundY(m, 2) - 30.f});
+    world.player.lastSafePosition = world.player.body.position;
+    world.round.messageText = "Zelk Maker - Your Course!";
+    gs.paused = false;
+    gs.screen = Screen::Playing;
+}
+
+void returnToEditor(GameState& gs, const std::string& message) {
+    World& world = gs.world;
+    world.makerTestActive = false;
+    world.round.makerCourse.reset();
+    applyCharacterLook(world.player, world.progress.world, world.progress.character);
+    gs.paused = false;
+    gs.screen = Screen::Maker;
+    gs.view.setCenter(gs.maker.cameraX + 400.f, 300.f);
+    if (!message.empty()) showMakerMessage(gs.maker, message);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <SFML/System/Vector2.hpp>
+#include <string>
+
+struct GameState;
+
+// The course maker's side in the shell: its buttons and clicks, playing the
+// course and coming back to the editor.
+
+// Bottom buttons (x, y, width, height) and the palette bar.
+constexpr float kMakerBarTop = 64.f;     // the palette bar above, the grid below ...
+constexpr float kMakerGridBottom = 540.f;  // ... down to the bottom bar
+
+void playMakerCourse(GameState& gs);
+// Back to the editor, with a message for its message line (empty: none).
+void returnToEditor(GameState& gs, const std::string& message);
+
+// A press of the left or right button at a menu-space point.
+void makerMousePressed(GameState& gs, bool left, sf::Vector2f point);
+// Every frame on the Maker screen: camera keys, drags, the message timer.
+void updateMaker(GameState& gs);
+// Esc or Back: leaves, asking once when there are unsaved changes.
+void leaveMaker(GameState& gs);
+// Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z.
+bool makerKey(GameState& gs, int key, bool ctrl, bool shift);
