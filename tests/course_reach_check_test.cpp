@@ -1,7 +1,7 @@
 // The play-through check must itself catch courses that cannot be finished.
 #include <gtest/gtest.h>
 
-#include "course_reach.h"
+#include "game/course/course_reach.h"
 #include "game/course/course_table.h"
 
 namespace {

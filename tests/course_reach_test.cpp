@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "course_reach.h"
+#include "game/course/course_reach.h"
 #include "game/course/course_table.h"
 #include "game/cast/zones.h"
 

@@ -79,6 +79,30 @@ TEST(MakerFile, DamagedFilesAreClampedAndCapped) {
     EXPECT_EQ(shortOne.items.size(), 1u);
 }
 
+TEST(MakerFile, NonsenseReadsAsFarAsItMakesSense) {
+    std::string heights150 = "1\n";
+    for (int i = 0; i < kMakerColumns; ++i) heights150 += "2 ";
+    struct Case {
+        const char* what;
+        std::string text;
+        int theme;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {"ten megabytes of digits", std::string(10 << 20, '7'), 0, 1},
+        {"not a number", "nan inf -nan\n", 0, 1},
+        {"negative everything", "-4\n-1 -1 -1\n-3\n", 0, 1},
+        {"a huge count, then nothing", heights150 + "\n99999999999\n", 1, 0},
+    };
+    for (const Case& c : cases) {
+        MakerCourse m = clearedMakerCourse();
+        parseMakerCourse(c.text, m);
+        EXPECT_EQ(m.theme, c.theme) << c.what;
+        EXPECT_EQ(m.items.size(), c.items) << c.what;
+        for (int col = 0; col < kMakerSolidColumns; ++col) EXPECT_GE(m.heights[std::size_t(col)], 1) << c.what;
+    }
+}
+
 TEST(MakerFile, SlotsLiveInTheAppDataFolder) {
     TempAppData app;
     EXPECT_EQ(makerFilePath(2), app.dir() + "maker3.txt");

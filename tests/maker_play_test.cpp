@@ -38,6 +38,20 @@ TEST(MakerPlay, TheCourseIsPlayedAndItsGoalReturnsToTheEditorWithTheAchievement)
     EXPECT_EQ(gs.view.getCenter(), sf::Vector2f(1600.f, 300.f));
 }
 
+TEST(MakerPlay, AnUnreachableGoalIsWarnedAboutButPlayed) {
+    TempAppData app;
+    auto owner = std::make_unique<GameState>();
+    GameState& gs = *owner;
+    playMakerCourse(gs);  // the cleared course
+    EXPECT_TRUE(gs.maker.message.empty());
+    returnToEditor(gs, "");
+    for (int col = 20; col < 40; ++col) gs.maker.course.heights[std::size_t(col)] = 0;  // 800 px of pit
+    playMakerCourse(gs);
+    EXPECT_EQ(gs.maker.message, "Heads up: the goal looks out of reach.");
+    EXPECT_EQ(gs.world.round.dialogueText, "Heads up: the goal looks out of reach.");
+    EXPECT_EQ(gs.screen, Screen::Playing);
+}
+
 TEST(MakerPlay, LeavingWithUnsavedChangesAsksOnce) {
     TempAppData app;
     GameState gs;

@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/sound.h"
 #include "game/cast/character_look.h"
+#include "game/course/course_reach.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
 #include "maker/build_course.h"
@@ -21,6 +22,7 @@ constexpr BarButton kTheme{"Theme", 10, 548, 230, 46}, kSlot{"Slot", 248, 548, 9
     kPlay{"Play", 604, 548, 90, 46}, kBack{"Back", 700, 548, 90, 46}, kLeft{"<", 8, 486, 46, 46},
     kRight{">", 746, 486, 46, 46};
 constexpr float kCameraStep = 400.f;
+const char* const kOutOfReach = "Heads up: the goal looks out of reach.";
 constexpr float kCameraSpeed = 600.f;
 
 bool hit(const BarButton& b, sf::Vector2f p) { return p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h; }
@@ -138,12 +140,19 @@ void playMakerCourse(GameState& gs) {
     World& world = gs.world;
     const MakerCourse& m = gs.maker.course;
     world.round.makerCourse = buildCourse(m);
+    // The same play-through check the built-in courses pass: a warning, not a refusal.
+    bool reachable = checkReach(*world.round.makerCourse, world.round.makerCourse->goal).reachedTarget;
+    if (!reachable) showMakerMessage(gs.maker, kOutOfReach);
     world.makerTestActive = true;
     world.round.lobby.world = -1;
     startRound(world, m.theme, 1);
     placePlayer(world.player, {100.f, makerGroundY(m, 2) - 30.f});
     world.player.lastSafePosition = world.player.body.position;
     world.round.messageText = "Zelk Maker - Your Course!";
+    if (!reachable) {  // shown over the course too, under the title
+        world.round.dialogueText = kOutOfReach;
+        world.round.dialogueTime = kMakerMessageTime;
+    }
     gs.paused = false;
     gs.screen = Screen::Playing;
 }

@@ -1,4 +1,4 @@
-#include "course_reach.h"
+#include "game/course/course_reach.h"
 
 #include <algorithm>
 #include <cmath>
