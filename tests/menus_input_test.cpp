@@ -196,3 +196,32 @@ TEST_F(MenuTest, ScreenshotGoesToItsFolderUnderAFreeName) {
     std::ofstream(folder + "zelkland_20240131_000000.png") << "x";
     EXPECT_EQ(screenshotFileName(folder, when), "zelkland_20240131_000000_2.png");
 }
+
+namespace {
+
+TEST_F(PadTest, APadEditsACourseWithACellCursor) {
+    gs.screen = Screen::Maker;
+    gs.maker.course.heights[3] = 2;
+    tapDown();  // the cursor shows and moves: column 2, row 8
+    EXPECT_TRUE(gs.maker.padCursor);
+    EXPECT_EQ(gs.maker.cursorRow, 8);
+    for (int i = 0; i < 4; ++i) tapDown();  // down to row 12
+    tap(PadA);                               // Ground: height 15 - 12 = 3
+    EXPECT_EQ(gs.maker.course.heights[2], 3);
+    for (int i = 0; i < 3; ++i) tap(PadRightShoulder);  // Ground -> Spring
+    EXPECT_EQ(gs.maker.piece, PieceSpring);
+    tap(PadA);
+    ASSERT_EQ(gs.maker.course.items.size(), 2u);
+    EXPECT_EQ(gs.maker.course.items[1].type, PieceSpring);
+    tap(PadB);  // erases the spring again
+    EXPECT_EQ(gs.maker.course.items.size(), 1u);
+    EXPECT_TRUE(undoMakerEdit(gs.maker));
+    EXPECT_EQ(gs.maker.course.items.size(), 2u);
+    tap(PadStart);  // plays the course; Start again pauses it, and the pause menu leads back
+    EXPECT_EQ(gs.screen, Screen::Playing);
+    EXPECT_TRUE(gs.world.makerTestActive);
+    tap(PadStart);
+    EXPECT_TRUE(gs.paused);
+}
+
+}  // namespace

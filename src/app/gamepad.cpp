@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "app/loop.h"
+#include "app/maker_play.h"
 #include "app/screen_hooks.h"
 
 namespace {
@@ -47,6 +48,9 @@ bool playRunning(const GameState& gs) { return isGameplayScreen(gs.screen) && !g
 // Returns whether the press was used (then it does not also jump).
 bool pressA(GameState& gs) {
     switch (gs.screen) {
+        case Screen::Maker:
+            makerPadPress(gs, true);
+            return true;
         case Screen::MessageCard:
         case Screen::TrueZelk:
             handleKeyPressed(gs, K::Enter, false);
@@ -63,6 +67,10 @@ bool pressA(GameState& gs) {
 
 void pressB(GameState& gs) {
     if (playRunning(gs)) return;
+    if (gs.screen == Screen::Maker) {
+        makerPadPress(gs, false);
+        return;
+    }
     if (gs.screen == Screen::Multiplayer && multiplayerFieldFocused(gs))
         handleFieldKey(gs, K::Escape, false);
     else
@@ -70,6 +78,10 @@ void pressB(GameState& gs) {
 }
 
 void pressDirection(GameState& gs, int dx, int dy) {
+    if (gs.screen == Screen::Maker) {
+        makerPadMove(gs, dx, dy);
+        return;
+    }
     if (gs.screen == Screen::SpecialStage) {
         K::Key key = dx < 0 ? K::Left : dx > 0 ? K::Right : dy < 0 ? K::Up : K::Down;
         handleKeyPressed(gs, key, false);
@@ -117,8 +129,12 @@ void applyGamepad(GameState& gs, const PadReading& pad) {
     if (pressed(PadA) && pressA(gs)) memory.aUsedByMenu = true;
     if (pressed(PadB)) pressB(gs);
     if (pressed(PadStart) && isGameplayScreen(gs.screen)) handleKeyPressed(gs, K::P, false);
+    // On the editor Start plays the course; its pause menu leads back.
+    if (pressed(PadStart) && gs.screen == Screen::Maker) playMakerCourse(gs);
     if ((pressed(PadLeftShoulder) || pressed(PadRightShoulder)) && playRunning(gs))
         handleKeyPressed(gs, K::F, false);
+    if (gs.screen == Screen::Maker && (pressed(PadLeftShoulder) || pressed(PadRightShoulder)))
+        makerPadPiece(gs, pressed(PadLeftShoulder) ? -1 : 1);
 
     holdKeys(gs, pad, dx, dy);
     memory.buttons = pad.buttons;

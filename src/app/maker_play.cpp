@@ -1,6 +1,7 @@
 #include "app/maker_play.h"
 
 #include <SFML/Window/Keyboard.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "app/game_state.h"
@@ -80,8 +81,37 @@ void clickBar(GameState& gs, sf::Vector2f p) {
 
 }  // namespace
 
+void makerPadMove(GameState& gs, int dx, int dy) {
+    MakerEditor& e = gs.maker;
+    e.padCursor = true;
+    e.cursorColumn = std::clamp(e.cursorColumn + dx, 0, kMakerColumns - 1);
+    e.cursorRow = std::clamp(e.cursorRow + dy, 2, kMakerRows - 2);  // rows between the bars
+    float x = kMakerCell * float(e.cursorColumn);
+    if (x < e.cameraX + 80.f) moveMakerCamera(e, x - 80.f - e.cameraX);
+    if (x > e.cameraX + 680.f) moveMakerCamera(e, x - 680.f - e.cameraX);
+}
+
+void makerPadPress(GameState& gs, bool place) {
+    MakerEditor& e = gs.maker;
+    e.padCursor = true;
+    rememberForUndo(e);
+    editCell(gs, place, e.cursorColumn, e.cursorRow, true);
+    if (!e.undo.empty() && sameMakerCourse(e.undo.back(), e.course)) e.undo.pop_back();
+}
+
+void makerPadPiece(GameState& gs, int step) {
+    gs.maker.piece = (gs.maker.piece + step + kMakerPieceCount) % kMakerPieceCount;
+}
+
+sf::Vector2f makerPointer(const GameState& gs) {
+    const MakerEditor& e = gs.maker;
+    if (!e.padCursor) return gs.input.pointer;
+    return {kMakerCell * float(e.cursorColumn) + 20.f - e.cameraX, kMakerCell * float(e.cursorRow) + 20.f};
+}
+
 void makerMousePressed(GameState& gs, bool left, sf::Vector2f p) {
     MakerEditor& e = gs.maker;
+    e.padCursor = false;
     if (left && p.y < kMakerBarTop) {
         int piece = int(std::floor((p.x - 8.f) / 62.f));
         if (p.x >= 8.f && piece >= 0 && piece < kMakerPieceCount) e.piece = piece;

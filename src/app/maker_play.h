@@ -21,5 +21,13 @@ void makerMousePressed(GameState& gs, bool left, sf::Vector2f point);
 void updateMaker(GameState& gs);
 // Esc or Back: leaves, asking once when there are unsaved changes.
 void leaveMaker(GameState& gs);
+// A pad on the editor: the stick moves a cell cursor, A places, B erases,
+// the shoulders change the piece.
+void makerPadMove(GameState& gs, int dx, int dy);
+void makerPadPress(GameState& gs, bool place);
+void makerPadPiece(GameState& gs, int step);
+// Where the pointer is for drawing the cursor: the pad's cell once used.
+sf::Vector2f makerPointer(const GameState& gs);
+
 // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z.
 bool makerKey(GameState& gs, int key, bool ctrl, bool shift);

@@ -18,6 +18,9 @@ struct MakerEditor {
     // A drag (held button) is one step of the history.
     bool dragging = false;
     std::vector<MakerCourse> undo, redo;
+    // A pad's cell cursor (shown instead of the mouse's once the pad moves it).
+    int cursorColumn = 2, cursorRow = 7;
+    bool padCursor = false;
 };
 
 constexpr float kMakerCameraMax = 5200.f;

@@ -97,7 +97,7 @@ void drawStartFlag(const GameState& gs, sf::RenderTarget& t) {
 
 // Under the pointer: the cell and a preview of the piece.
 void drawCursor(const GameState& gs, sf::RenderTarget& t) {
-    sf::Vector2f p = gs.input.pointer;
+    sf::Vector2f p = makerPointer(gs);
     if (p.y < kMakerBarTop || p.y >= kMakerGridBottom) return;
     int column = int(std::floor((p.x + gs.maker.cameraX) / kMakerCell)), row = int(std::floor(p.y / kMakerCell));
     if (column < 0 || column >= kMakerColumns || row < 0 || row >= kMakerRows) return;
