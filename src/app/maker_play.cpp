@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "app/sound.h"
 #include "game/cast/character_look.h"
+#include "game/cast/zones.h"
 #include "game/course/course_reach.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -14,23 +15,23 @@
 
 namespace {
 
-struct BarButton {
-    const char* what;
-    float x, y, w, h;
-};
-constexpr BarButton kTheme{"Theme", 10, 548, 230, 46}, kSlot{"Slot", 248, 548, 92, 46},
-    kSave{"Save", 346, 548, 80, 46}, kLoad{"Load", 432, 548, 80, 46}, kClear{"Clear", 518, 548, 80, 46},
-    kPlay{"Play", 604, 548, 90, 46}, kBack{"Back", 700, 548, 90, 46}, kLeft{"<", 8, 486, 46, 46},
-    kRight{">", 746, 486, 46, 46};
 constexpr float kCameraStep = 400.f;
 const char* const kOutOfReach = "Heads up: the goal looks out of reach.";
 constexpr float kCameraSpeed = 600.f;
 
-bool hit(const BarButton& b, sf::Vector2f p) { return p.x >= b.x && p.x < b.x + b.w && p.y >= b.y && p.y < b.y + b.h; }
+bool hit(const MakerButtonPlace& b, sf::Vector2f p) {
+    return p.x >= b.x && p.x < b.x + b.width && p.y >= b.y && p.y < b.y + b.height;
+}
+
+bool hitArrow(sf::Vector2f p) {
+    for (const MakerButtonPlace& b : makerButtons())
+        if ((b.which == MakerButton::Left || b.which == MakerButton::Right) && hit(b, p)) return true;
+    return false;
+}
 
 // The grid cell under a menu-space point, when it is over the grid.
 bool cellAt(const MakerEditor& e, sf::Vector2f p, int& column, int& row) {
-    if (p.y < kMakerBarTop || p.y >= kMakerGridBottom || hit(kLeft, p) || hit(kRight, p)) return false;
+    if (p.y < kMakerBarTop || p.y >= kMakerGridBottom || hitArrow(p)) return false;
     column = int(std::floor((p.x + e.cameraX) / kMakerCell));
     row = int(std::floor(p.y / kMakerCell));
     return column >= 0 && column < kMakerColumns && row >= 0 && row < kMakerRows;
@@ -57,29 +58,58 @@ void editCell(GameState& gs, bool left, int column, int row, bool pressed) {
     }
 }
 
-void clickBar(GameState& gs, sf::Vector2f p) {
+void press(GameState& gs, MakerButton which) {
     MakerEditor& e = gs.maker;
-    if (hit(kTheme, p)) {
-        e.course.theme = (e.course.theme + 1) % 5;
-        e.unsaved = true;
-    } else if (hit(kSlot, p)) {
-        e.slot = (e.slot + 1) % 3;
-    } else if (hit(kSave, p)) {
-        saveMakerSlot(e);
-    } else if (hit(kLoad, p)) {
-        loadMakerSlot(e);
-    } else if (hit(kClear, p)) {
-        clearMakerCourse(e);
-    } else if (hit(kPlay, p)) {
-        playMakerCourse(gs);
-    } else if (hit(kBack, p)) {
-        leaveMaker(gs);
-    } else if (hit(kLeft, p) || hit(kRight, p)) {
-        moveMakerCamera(e, hit(kLeft, p) ? -kCameraStep : kCameraStep);
+    switch (which) {
+        case MakerButton::Theme:
+            e.course.theme = (e.course.theme + 1) % 5;
+            e.unsaved = true;
+            break;
+        case MakerButton::Slot: e.slot = (e.slot + 1) % 3; break;
+        case MakerButton::Save: saveMakerSlot(e); break;
+        case MakerButton::Load: loadMakerSlot(e); break;
+        case MakerButton::Clear: clearMakerCourse(e); break;
+        case MakerButton::Play: playMakerCourse(gs); break;
+        case MakerButton::Back: leaveMaker(gs); break;
+        case MakerButton::Left: moveMakerCamera(e, -kCameraStep); break;
+        case MakerButton::Right: moveMakerCamera(e, kCameraStep); break;
     }
 }
 
+void clickBar(GameState& gs, sf::Vector2f p) {
+    for (const MakerButtonPlace& b : makerButtons())
+        if (hit(b, p)) {
+            press(gs, b.which);
+            return;
+        }
+}
+
 }  // namespace
+
+const std::array<MakerButtonPlace, 9>& makerButtons() {
+    using B = MakerButton;
+    static const std::array<MakerButtonPlace, 9> places = {{{B::Theme, 10, 548, 230, 46}, {B::Slot, 248, 548, 92, 46},
+                                                            {B::Save, 346, 548, 80, 46},  {B::Load, 432, 548, 80, 46},
+                                                            {B::Clear, 518, 548, 80, 46}, {B::Play, 604, 548, 90, 46},
+                                                            {B::Back, 700, 548, 90, 46},  {B::Left, 8, 486, 46, 46},
+                                                            {B::Right, 746, 486, 46, 46}}};
+    return places;
+}
+
+std::string makerButtonLabel(const GameState& gs, MakerButton which) {
+    switch (which) {
+        case MakerButton::Theme: return zoneAt(gs.world.progress.world, gs.maker.course.theme).name;
+        case MakerButton::Slot: return "Slot " + std::to_string(gs.maker.slot + 1);
+        case MakerButton::Save: return "Save";
+        case MakerButton::Load: return "Load";
+        case MakerButton::Clear: return "Clear";
+        case MakerButton::Play: return "Play";
+        case MakerButton::Back: return "Back";
+        case MakerButton::Left: return "<";
+        case MakerButton::Right: return ">";
+    }
+    return {};
+}
 
 void makerPadMove(GameState& gs, int dx, int dy) {
     MakerEditor& e = gs.maker;

@@ -1,5 +1,6 @@
 #pragma once
 #include <SFML/System/Vector2.hpp>
+#include <array>
 #include <string>
 
 struct GameState;
@@ -10,6 +11,16 @@ struct GameState;
 // Bottom buttons (x, y, width, height) and the palette bar.
 constexpr float kMakerBarTop = 64.f;     // the palette bar above, the grid below ...
 constexpr float kMakerGridBottom = 540.f;  // ... down to the bottom bar
+
+// The editor's buttons, in one table for clicking and drawing.
+enum class MakerButton { Theme, Slot, Save, Load, Clear, Play, Back, Left, Right };
+struct MakerButtonPlace {
+    MakerButton which;
+    float x, y, width, height;
+};
+const std::array<MakerButtonPlace, 9>& makerButtons();
+// Its label now: the theme's zone name, "Slot N", "Save" ...
+std::string makerButtonLabel(const GameState& gs, MakerButton which);
 
 void playMakerCourse(GameState& gs);
 // Back to the editor, with a message for its message line (empty: none).

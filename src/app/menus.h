@@ -96,6 +96,8 @@ bool doomsdayOpen(const GameState& gs);
 void clickTextFields(GameState& gs, sf::Vector2f p, sf::FloatRect nameBox,
                      sf::FloatRect inviteBox);
 void focusTextField(GameState& gs, TextField field);
+// The clipboard as plain ASCII; other characters are dropped, never guessed at.
+std::string clipboardAscii();
 // Ctrl+V in the name field: appends the text, cleans the name, keeps 14.
 void pasteIntoNameField(GameState& gs, const std::string& clipboard);
 

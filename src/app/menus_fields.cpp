@@ -21,15 +21,15 @@ void commitName(GameState& gs) {
     savePlayerName(gs.playerName);
 }
 
-// The clipboard as plain ASCII; other characters are dropped, never guessed at.
+
+}  // namespace
+
 std::string clipboardAscii() {
     std::string text;
     for (sf::Uint32 c : sf::Clipboard::getString())
         if (c < 128) text += char(c);
     return text;
 }
-
-}  // namespace
 
 bool multiplayerFieldFocused(const GameState& gs) {
     return gs.menus.focusedField != TextField::None;

@@ -18,19 +18,6 @@ namespace {
 
 const char* const kNotACode = "That doesn't look like an invite code. It's like ZELK-ABC-DEFG.";
 
-// The clipboard as plain ASCII; other characters are dropped, never guessed at.
-std::string clipboardAscii() {
-    std::string text;
-    for (sf::Uint32 c : sf::Clipboard::getString())
-        if (c < 128) text += char(c);
-    return text;
-}
-
-void endForms(World& world) {
-    FormState& f = world.round.form;
-    f.active = f.charging = f.divine = false;
-    f.chargeTime = 0.f;
-}
 
 void leftTheLobby(GameState& gs) {
     gs.world.round.lobby.world = -1;
@@ -56,7 +43,7 @@ void startRoundOfLobby(GameState& gs, const LobbyRoundSettings& r) {
     world.makerTestActive = false;
     startRound(world, r.zone, r.act);
     placePlayer(world.player, world.round.startPosition);
-    endForms(world);
+    endForm(world.round.form);
     gs.paused = false;
     gs.screen = Screen::Playing;
     gs.multiplayer.sendTimer = 0.f;
@@ -119,7 +106,7 @@ void playLobbyRound(GameState& gs, float dt) {
 void reportLobbyFinish(GameState& gs, float roundTime) { reportFinish(gs.lobby, roundTime); }
 
 void returnToLobby(GameState& gs) {
-    endForms(gs.world);
+    endForm(gs.world.round.form);
     gs.paused = false;
     gs.screen = Screen::Multiplayer;
     gs.multiplayer.page = isActive(gs.lobby) ? MultiplayerPage::Lobby : MultiplayerPage::Main;

@@ -18,16 +18,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     return fields;
 }
 
-bool readPort(const std::string& text, std::uint16_t& port) {
-    if (text.empty() || text.size() > 5) return false;
-    unsigned value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + unsigned(c - '0');
-    }
-    port = std::uint16_t(value);
-    return value <= 65535;
-}
 
 }  // namespace
 
@@ -39,7 +29,7 @@ bool parseBeacon(const std::string& datagram, const NetEndpoints& endpoints, Bea
     std::vector<std::string> fields = splitLines(datagram);
     if (fields.size() < 4 || fields[0] != kMagic) return false;
     std::uint16_t port = 0;
-    if (!readPort(fields[1], port)) return false;
+    if (!parsePortNumber(fields[1], port)) return false;
     if (port < endpoints.lobbyBasePort || port >= endpoints.lobbyBasePort + kLobbyPortCount) return false;
     beacon.port = port;
     beacon.hostName = sanitizePlayerName(fields[2]);

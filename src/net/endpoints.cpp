@@ -5,9 +5,7 @@
 
 #include "net/invite.h"
 
-namespace {
-
-bool parsePort(const std::string& text, std::uint16_t& port) {
+bool parsePortNumber(const std::string& text, std::uint16_t& port) {
     if (text.empty() || text.size() > 5) return false;
     unsigned value = 0;
     for (char c : text) {
@@ -18,8 +16,6 @@ bool parsePort(const std::string& text, std::uint16_t& port) {
     port = std::uint16_t(value);
     return true;
 }
-
-}  // namespace
 
 bool parseDottedAddress(const std::string& text, std::uint32_t& address) {
     std::uint32_t result = 0;
@@ -68,9 +64,9 @@ NetEndpoints parseEndpoints(const std::string& text) {
         std::string key = pair.substr(0, eq), value = pair.substr(eq + 1);
         std::uint32_t address = 0;
         bool dotted = parseDottedAddress(value, address);
-        if (key == "lobby") parsePort(value, e.lobbyBasePort);
-        else if (key == "discovery") parsePort(value, e.discoveryPort);
-        else if (key == "ssdpport") parsePort(value, e.ssdpPort);
+        if (key == "lobby") parsePortNumber(value, e.lobbyBasePort);
+        else if (key == "discovery") parsePortNumber(value, e.discoveryPort);
+        else if (key == "ssdpport") parsePortNumber(value, e.ssdpPort);
         else if (key == "beacon" && dotted) e.beaconAddress = value;
         else if (key == "listen" && dotted) e.discoveryBindAddress = value;
         else if (key == "ssdp" && dotted) e.ssdpAddress = value;

@@ -43,6 +43,9 @@ int lobbyPortIndex(const NetEndpoints& endpoints, int port);
 NetEndpoints endpointsFromEnvironment();
 NetEndpoints parseEndpoints(const std::string& text);
 
+// A port number in decimal (1-65535), nothing else.
+bool parsePortNumber(const std::string& text, std::uint16_t& port);
+
 // A dotted IPv4 address as SFML's integer form (first octet most
 // significant); false for anything else. Never asks a name service.
 bool parseDottedAddress(const std::string& text, std::uint32_t& address);

@@ -201,21 +201,12 @@ void drawMakerBars(const GameState& gs, sf::RenderTarget& t) {
         drawMakerIcon(t, i, {34.f + 62.f * float(i), 34.f}, 0.42f * 2.f);
     }
     rect(t, {0.f, 540.f}, {800.f, 60.f}, sf::Color(25, 25, 50, 230));
-    struct Label {
-        std::string text;
-        float x, y, w, h;
-    };
-    const Label buttons[] = {{zoneAt(gs.world.progress.world, e.course.theme).name, 10, 548, 230, 46},
-                             {"Slot " + std::to_string(e.slot + 1), 248, 548, 92, 46},
-                             {"Save", 346, 548, 80, 46}, {"Load", 432, 548, 80, 46}, {"Clear", 518, 548, 80, 46},
-                             {"Play", 604, 548, 90, 46}, {"Back", 700, 548, 90, 46}, {"<", 8, 486, 46, 46},
-                             {">", 746, 486, 46, 46}};
-    for (const Label& b : buttons) {
-        rect(t, {b.x, b.y}, {b.w, b.h}, sf::Color(55, 55, 85), 2.f, sf::Color(140, 140, 200));
-        sf::Text label(b.text, gs.font, 18);
+    for (const MakerButtonPlace& b : makerButtons()) {
+        rect(t, {b.x, b.y}, {b.width, b.height}, sf::Color(55, 55, 85), 2.f, sf::Color(140, 140, 200));
+        sf::Text label(makerButtonLabel(gs, b.which), gs.font, 18);
         sf::FloatRect r = label.getLocalBounds();
         label.setOrigin(r.left + r.width / 2.f, r.top + r.height / 2.f);
-        label.setPosition(b.x + b.w / 2.f, b.y + b.h / 2.f);
+        label.setPosition(b.x + b.width / 2.f, b.y + b.height / 2.f);
         t.draw(label);
     }
     text(gs, t, std::string(e.unsaved ? "* " : "") + "ZELK MAKER  -  " + makerPieceName(e.piece) +

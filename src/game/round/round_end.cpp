@@ -15,13 +15,6 @@ constexpr int kLastZone = kZonesPerWorld - 1;
 
 const char* const kToMenu = "\nPress Esc to return to the menu.";
 
-void endForm(World& world) {
-    FormState& f = world.round.form;
-    f.active = false;
-    f.charging = false;
-    f.chargeTime = 0.f;
-    f.divine = false;
-}
 
 void finishLobbyRound(World& world) {
     LobbyRoundLink& link = world.round.lobby;
@@ -31,7 +24,7 @@ void finishLobbyRound(World& world) {
         emit(world, LobbyFinished{link.roundTime});
     }
     if (link.stayInCourse) return;
-    endForm(world);
+    endForm(world.round.form);
     leavePlay(world, BackToLobby{});
 }
 

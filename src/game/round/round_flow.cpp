@@ -36,16 +36,18 @@ void resetRoundCounters(RoundState& r) {
     r.arenaLocked = false;
     r.bubbles.clear();
     r.ventTimers.assign(r.course.airVents.size(), 0.f);
-    r.form.active = false;
-    r.form.charging = false;
-    r.form.chargeTime = 0.f;
-    r.form.divine = false;
+    endForm(r.form);
 }
 
 }  // namespace
 
 void countDown(float& timer, float dt) {
     if (timer > 0.f) timer = std::max(timer - dt, 0.f);
+}
+
+void endForm(FormState& form) {
+    form.active = form.charging = form.divine = false;
+    form.chargeTime = 0.f;
 }
 
 void startRound(World& world, int zone, int round) {

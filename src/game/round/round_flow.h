@@ -1,6 +1,7 @@
 #pragma once
 
 struct World;
+struct FormState;
 
 // Starts round `round` (1-3) of zone `zone`: loads its course (the lobby's
 // world in a lobby round, else the player's; the maker's course during a
@@ -13,6 +14,9 @@ void startRound(World& world, int zone, int round);
 // then 1.5 s of invulnerability. Does nothing while invulnerable, in a form
 // or charging one, or on the debug placing screen.
 void hurtPlayer(World& world);
+
+// Any form or its charge ends (a cleared round in a lobby, leaving play).
+void endForm(FormState& form);
 
 // The round's part of the start of a frame: hurt bookkeeping, the round's
 // timers and, once after a round start, the "start" script event.
