@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libarchive-dev fonts-liberation
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
-          xdotool iproute2)
+          xdotool iproute2 chromium)
 
 install_missing() {
     local missing=()

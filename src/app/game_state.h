@@ -11,6 +11,7 @@
 
 #include "achievements/achievements.h"
 #include "app/input.h"
+#include "app/installed_mods.h"
 #include "app/menus.h"
 #include "app/multiplayer_ui.h"
 #include "app/screen.h"
@@ -21,6 +22,7 @@
 #include "maker/maker_editor.h"
 #include "net/lobby.h"
 #include "app/screens/true_zelk.h"
+#include "app/screens/mods_page.h"
 
 struct StatusMessage {
     std::string title;
@@ -83,6 +85,8 @@ struct GameState {
 
     AudioState audio;
     AchievementState achievements;
+    InstalledMods installedMods;  // the mods folder's mods; the enabled ones are applied
+    ModsPageState modsPage;       // the mods screen's page and Delete confirmation
 
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "app/game_state.h"
+#include "app/installed_mods.h"
 #include "app/multiplayer.h"
 #include "app/screen_hooks.h"
 #include "app/status.h"
@@ -20,16 +22,17 @@ void readModsInbox(GameState& gs) {
     std::string dir = appDataDir();
     std::string inbox = dir + "mods_installed.txt";
     std::string moved = dir + "mods_installed.reading";
-    // Moving first means a writer adding to the file right now starts a new one.
-    if (std::rename(inbox.c_str(), moved.c_str()) != 0) return;
+    // Moving first means a writer adding to the file right now starts a new
+    // one. A moved list that could not be read stays for the next look.
+    std::error_code ec;
+    if (!std::filesystem::exists(moved, ec) && std::rename(inbox.c_str(), moved.c_str()) != 0) return;
     std::string text;
-    if (readFileLimited(moved, text, kMaxInboxFile)) {
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) gs.pendingModFiles.push_back(line);
-        }
+    if (!readFileLimited(moved, text, kMaxInboxFile)) return;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) gs.pendingModFiles.push_back(line);
     }
     std::remove(moved.c_str());
 }
@@ -79,21 +82,5 @@ void handlePendingFiles(GameState& gs) {
     files.insert(files.end(), gs.pendingModFiles.begin(), gs.pendingModFiles.end());
     dropped.clear();
     gs.pendingModFiles.clear();
-    int installed = 0;
-    std::string lastName;
-    for (const std::string& file : files) {
-        std::string name;
-        if (installModFile(gs, file, name)) {
-            ++installed;
-            lastName = name;
-        }
-    }
-    rescanMods(gs);
-    if (installed > 0) {
-        showStatus(gs, "Mod installed and turned on!", lastName);
-        playEffect(gs, "stone");
-    } else {
-        showStatus(gs, "That isn't a mod file", "Mods are .txt, .zelkmod or .zip files");
-        playEffect(gs, "hurt");
-    }
+    installPendingFiles(gs, files);
 }

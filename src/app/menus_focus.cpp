@@ -59,6 +59,9 @@ void addScreen(const GameState& gs, std::vector<const Button*>& list) {
         case Screen::ActSelect:
             addActSelect(gs, list);
             break;
+        case Screen::Mods:
+            for (const ModsButton& b : gs.modsPage.buttons) list.push_back(&b.button);
+            break;
         default:
             break;
     }

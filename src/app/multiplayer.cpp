@@ -9,6 +9,7 @@
 #include "app/screen_hooks.h"
 #include "app/sound.h"
 #include "app/status.h"
+#include "game/draw/rainbow.h"
 #include "game/cast/zones.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -56,21 +57,6 @@ std::uint8_t positionFlags(const World& world) {
     if (f.active && f.divine) flags |= 4;
     if (world.round.invulnerableTime > 0.f) flags |= 8;
     return flags;
-}
-
-// The rainbow of the Divine Form, at a time.
-sf::Color rainbowAt(float t) {
-    float h = std::fmod(t * 0.6f, 1.f) * 6.f;
-    float x = 1.f - std::fabs(std::fmod(h, 2.f) - 1.f);
-    float r = 0, g = 0, b = 0;
-    int sector = int(h);
-    if (sector == 0) r = 1, g = x;
-    else if (sector == 1) r = x, g = 1;
-    else if (sector == 2) g = 1, b = x;
-    else if (sector == 3) g = x, b = 1;
-    else if (sector == 4) r = x, b = 1;
-    else r = 1, b = x;
-    return sf::Color(sf::Uint8(r * 255), sf::Uint8(g * 255), sf::Uint8(b * 255));
 }
 
 bool ghostShown(const GameState& gs, const LobbyPlayer& p) {
@@ -124,7 +110,7 @@ std::vector<GhostLook> lobbyGhosts(const GameState& gs) {
         g.radius = gs.world.player.body.radius;
         g.table = p.table != 0 ? 1 : 0;
         g.index = std::clamp(p.index, 0, characterCount(g.table) - 1);
-        g.fill = (p.flags & 4) ? rainbowAt(time + float(p.id))
+        g.fill = (p.flags & 4) ? rainbowColour(time + float(p.id))
                  : (p.flags & 2) ? sf::Color::White
                                  : characterColour(g.table, g.index);
         g.angle = p.angle;

@@ -9,6 +9,7 @@ PlayScene playSceneOf(const GameState& gs) {
     scene.font = gs.fontLoaded ? &gs.font : nullptr;
     scene.view = gs.view;
     scene.wings = &gs.wings;
+    scene.playerPicture = gs.installedMods.picture.get();
     scene.placing = gs.screen == Screen::DebugFly;
     scene.ghosts = lobbyGhosts(gs);
     scene.lobbyLine = lobbyHudLine(gs);

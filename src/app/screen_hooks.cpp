@@ -32,10 +32,6 @@ void steerSpecialStage(GameState&, int) {}
 void confirmTempleWarning(GameState&) {}
 
 
-bool installModFile(GameState&, const std::string&, std::string&) { return false; }
-void rescanMods(GameState&) {}
-int enabledModCount(const GameState&) { return 0; }
-
 void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
 void restartDoomsdayZone(GameState&) {}
 void restartMakerTest(GameState& gs) { playMakerCourse(gs); }

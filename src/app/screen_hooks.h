@@ -23,11 +23,6 @@ void handleTextInput(GameState& gs, unsigned codepoint);
 void handleFieldKey(GameState& gs, int key, bool ctrl);
 
 
-// Installs one dropped or announced mod file; true and the mod's name when it worked.
-bool installModFile(GameState& gs, const std::string& path, std::string& modName);
-void rescanMods(GameState& gs);
-int enabledModCount(const GameState& gs);
-
 void startDoomsdayZone(GameState& gs);
 void restartDoomsdayZone(GameState& gs);             // pause menu, on the Doomsday Zone
 void restartMakerTest(GameState& gs);                // pause menu, during a maker test

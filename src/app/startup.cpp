@@ -1,3 +1,7 @@
+#include "app/installed_mods.h"
+#include "mods/mod_install.h"
+#include "mods/mod_list.h"
+#include "platform/platform.h"
 #include "app/startup.h"
 
 #include "achievements/achievements.h"
@@ -18,6 +22,7 @@ void buildGameData(GameState& gs, bool withAudioDevice) {
     gs.world.progress.world = 0;
     gs.world.progress.character = 0;
     gs.playerName = loadPlayerName();
+    removeLeftoverUnpacks(modsFolder(appDataDir()));  // from a run that was killed
     rescanMods(gs);
     (void)zoneAt(0, 0);  // builds the zone table
     gs.world.courses = buildAllCourses();

@@ -1,3 +1,4 @@
+#include "app/installed_mods.h"
 #include "app/title_scene.h"
 
 #include <SFML/Graphics/CircleShape.hpp>

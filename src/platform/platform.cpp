@@ -41,6 +41,21 @@ std::string appDataDir() {
 
 std::string fontPath() { return "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"; }
 
+std::string shippedFilePath(const std::string& relative) {
+    std::error_code ec;
+    fs::path beside = fs::absolute(relative, ec);
+    if (!ec && fs::exists(beside, ec)) return beside.string();
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n > 0) {
+        buffer[n] = '\0';
+        fs::path installed = fs::path(buffer).parent_path().parent_path() / "share" / "zelkland" /
+                             fs::path(relative).filename();
+        if (fs::exists(installed, ec)) return installed.string();
+    }
+    return relative;
+}
+
 void openExternal(const std::string& target) {
     // Double fork so the opener is never left as a zombie and never waited for.
     pid_t child = fork();

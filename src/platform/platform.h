@@ -16,6 +16,11 @@ std::string appDataDir();
 // The game's font file.
 std::string fontPath();
 
+// A file that ships with the game (the modding guide): beside the program,
+// else in the installed data folder (<prefix>/share/zelkland/). The path
+// as it is given when neither holds it.
+std::string shippedFilePath(const std::string& relative);
+
 // Opens a web address or a folder with the desktop's default program,
 // without a shell and without waiting.
 void openExternal(const std::string& target);

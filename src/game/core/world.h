@@ -31,6 +31,7 @@ struct World {
     RoundState round;
     PlayerState player;
     PhysicsSettings physics;
+    ModLook modLook;  // the enabled mods' colour for the player
     ObjectsState objects;
     ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
     PlayRandom random;

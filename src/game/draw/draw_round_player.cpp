@@ -11,6 +11,7 @@
 #include "game/draw/draw_round.h"
 #include "game/draw/character_shape.h"
 #include "game/draw/draw_round_util.h"
+#include "game/draw/rainbow.h"
 #include "game/player/movement.h"
 #include "game/cast/zones.h"
 
@@ -72,10 +73,39 @@ sf::CircleShape bodyShape(const PlayerBody& b) {
     return shape;
 }
 
+// The body's colour: a script's "color" step goes over the mods' look,
+// which goes over the character's own colour.
+sf::Color bodyColour(const World& world) {
+    const float clock = world.player.playTime;
+    switch (world.script.colourMode) {
+        case ScriptColourMode::Custom: return world.script.customColour;
+        case ScriptColourMode::Rainbow: return rainbowColour(clock);
+        case ScriptColourMode::Normal: break;
+    }
+    if (world.modLook.rainbow) return rainbowColour(clock);
+    if (world.modLook.hasColor) return world.modLook.color;
+    return world.player.body.fill;
+}
+
+// A mod's player picture, its larger side 2.3 times the radius, centred.
+void drawPicture(sf::RenderTarget& t, const PlayScene& scene) {
+    const sf::Texture& picture = *scene.playerPicture;
+    sf::Vector2u size = picture.getSize();
+    if (size.x == 0 || size.y == 0) return;
+    const PlayerBody& b = scene.world.player.body;
+    float scale = 2.3f * b.radius / float(std::max(size.x, size.y));
+    sf::Sprite sprite(picture);
+    sprite.setOrigin(float(size.x) / 2.f, float(size.y) / 2.f);
+    sprite.setScale(scale, scale);
+    sprite.setPosition(b.position);
+    t.draw(sprite);
+}
+
 void drawBody(sf::RenderTarget& t, const PlayScene& scene) {
     const FormState& form = scene.world.round.form;
     sf::CircleShape body = bodyShape(scene.world.player.body);
-    sf::Color fill = body.getFillColor();
+    sf::Color fill = bodyColour(scene.world);
+    body.setFillColor(fill);
     body.setOutlineThickness(2.f);
     body.setOutlineColor(mix(fill, sf::Color::Black, 0.45f));
     if (form.charging && int(std::floor(form.chargeTime * 20.f)) % 2 == 0) body.setFillColor(sf::Color::White);
@@ -102,6 +132,10 @@ void drawRoundPlayer(sf::RenderTarget& target, const PlayScene& scene) {
     drawSpeedStreaks(target, scene, dir);
     bool winged = name == "Tr" || name == "Ktr";
     if (winged) drawWings(target, scene, dir);
+    if (scene.playerPicture && !scene.world.round.form.charging) {
+        drawPicture(target, scene);
+        return;
+    }
     drawBody(target, scene);
     // The roller's decoration is the same one the character choice shows.
     if (roller)

@@ -32,6 +32,7 @@ struct PlayScene {
     const sf::Font* font = nullptr;      // null: no texts (the font did not load)
     sf::View view;                       // the camera, course space, letterboxed
     const WingPictures* wings = nullptr;  // null: the wings are off
+    const sf::Texture* playerPicture = nullptr;  // an enabled mod's picture, or null
     bool placing = false;                // the debug placing screen
     std::vector<GhostLook> ghosts;       // other players of a lobby round
     std::string lobbyLine;               // the lobby round's line over the round

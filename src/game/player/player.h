@@ -11,6 +11,15 @@ struct PlayerBody {
     sf::Color fill = sf::Color::White;
 };
 
+// The player's look as the enabled mods set it: a rainbow cycle, or a fixed
+// colour in place of the character's own. A script's "color" step goes
+// over it; "color normal" comes back to it.
+struct ModLook {
+    bool rainbow = false;
+    bool hasColor = false;
+    sf::Color color{255, 255, 255};
+};
+
 // The player's circle and its movement values. One instance lives in the
 // game state; rounds reset a few fields, the rest carry across rounds.
 struct PlayerState {
