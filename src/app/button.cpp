@@ -26,6 +26,16 @@ Button makeButton(const sf::Font& font, const std::string& label, float x, float
     return b;
 }
 
+Button makeButton(const sf::Font* font, const std::string& label, float x, float y, float width,
+                  float height) {
+    if (font) return makeButton(*font, label, x, y, width, height);
+    Button b;
+    b.shape.setSize({width, height});
+    b.shape.setPosition(x, y);
+    b.label.setString(label);
+    return b;
+}
+
 void setButtonLabel(Button& button, const std::string& label) {
     if (button.label.getString() == label) return;
     button.label.setString(label);

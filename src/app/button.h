@@ -13,6 +13,10 @@ struct Button {
 
 Button makeButton(const sf::Font& font, const std::string& label, float x, float y, float width,
                   float height);
+// The same with the font when it loaded; without it (headless tests) the
+// label is kept but not measured or centred.
+Button makeButton(const sf::Font* font, const std::string& label, float x, float y, float width,
+                  float height);
 void setButtonLabel(Button& button, const std::string& label);
 // True when p lies in the drawn bounds, 2-px outline included.
 bool buttonHit(const Button& button, sf::Vector2f p);

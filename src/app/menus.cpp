@@ -23,12 +23,7 @@ struct ButtonMaker {
     const GameState& gs;
     Button operator()(const std::string& label, float x, float y, float width,
                       float height) const {
-        if (gs.fontLoaded) return makeButton(gs.font, label, x, y, width, height);
-        Button b;
-        b.shape.setSize({width, height});
-        b.shape.setPosition(x, y);
-        b.label.setString(label);
-        return b;
+        return makeButton(gs.fontLoaded ? &gs.font : nullptr, label, x, y, width, height);
     }
 };
 

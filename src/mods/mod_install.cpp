@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mods/mod_file.h"
+#include "mods/mod_list.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,31 @@ fs::path freshUnpackFolder(const fs::path& modsDir) {
     return modsDir / (std::string(kUnpackFolderPrefix) + stamp);
 }
 
+// A pack is good when its folder holds a mod as a scan would read it.
+bool holdsMod(const fs::path& folder) {
+    ModRecord probe;
+    return readModEntry(folder, probe);
+}
+
+// Puts the unpacked folder in the place of `target`, keeping the old
+// folder until the new one is there.
+bool moveIntoPlace(const fs::path& unpacked, const fs::path& target) {
+    std::error_code ec;
+    fs::path old;
+    if (fs::exists(fs::symlink_status(target, ec))) {
+        old = freshUnpackFolder(target.parent_path());
+        fs::rename(target, old, ec);
+        if (ec) return false;
+    }
+    fs::rename(unpacked, target, ec);
+    if (ec) {
+        if (!old.empty()) fs::rename(old, target, ec);
+        return false;
+    }
+    if (!old.empty()) fs::remove_all(old, ec);
+    return true;
+}
+
 fs::path installPack(const fs::path& file, const fs::path& modsDir, const PackLimits& limits) {
     std::string name = packFolderName(file.stem().string());
     if (name.empty() || name == "." || name == "..") return {};
@@ -54,14 +80,8 @@ fs::path installPack(const fs::path& file, const fs::path& modsDir, const PackLi
     std::error_code ec;
     if (!fs::create_directory(temp, ec)) return {};
     std::string why;
-    if (!unpackPack(file, temp, limits, why) || findModFile(temp, 0).empty()) {
-        fs::remove_all(temp, ec);
-        return {};
-    }
     fs::path target = modsDir / name;
-    fs::remove_all(target, ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
+    if (!unpackPack(file, temp, limits, why) || !holdsMod(temp) || !moveIntoPlace(temp, target)) {
         fs::remove_all(temp, ec);
         return {};
     }

@@ -19,9 +19,9 @@ struct PackLimits {
     double maxSeconds = 20.0;
 };
 
-// The folder a pack installs into, from its file stem: a browser's " (2)"
-// copy number and a doubled ".zelkmod" are dropped ("Cool Mod (2)" -> "Cool
-// Mod", "cool.zelkmod" -> "cool").
+// The folder a pack installs into, from its file stem: a last " (...)" (the
+// copy number a browser adds to a second download) and a doubled ".zelkmod"
+// are dropped ("Cool Mod (2)" -> "Cool Mod", "cool.zelkmod" -> "cool").
 std::string packFolderName(const std::string& stem);
 
 // Unpacks an archive into `target` (which must exist and be empty). Refuses
@@ -33,7 +33,8 @@ bool unpackPack(const std::filesystem::path& pack, const std::filesystem::path& 
 // Installs one file. The result is what was installed in the mods folder
 // (the copied text file or the pack's folder), or empty when nothing was:
 // an unknown extension, a failed copy, or a pack that is refused, fails, or
-// holds no mod (such a pack leaves nothing behind).
+// holds no mod (such a pack leaves nothing behind, and a mod installed
+// before under the same name stays as it was).
 std::filesystem::path installModFile(const std::filesystem::path& file,
                                      const std::filesystem::path& modsDir,
                                      const PackLimits& limits = {});

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -90,18 +91,24 @@ struct Unpacker {
         return true;
     }
 
-    bool copyData(const std::string& name) {
+    // Copies an entry's data; `claimed` is the size its header gives (-1:
+    // none). Data that ends elsewhere than the header says is damaged.
+    bool copyData(const std::string& name, la_int64_t claimed) {
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
+        std::uint64_t end = 0;
         for (;;) {
             int r = archive_read_data_block(in, &block, &size, &offset);
-            if (r == ARCHIVE_EOF) return true;
-            if (r < ARCHIVE_WARN) return fail("damaged data in " + name);
+            if (r == ARCHIVE_EOF)
+                return claimed < 0 || end == std::uint64_t(claimed) || fail("damaged data in " + name);
+            // A warning here is a bad checksum or a wrong size: damaged data.
+            if (r != ARCHIVE_OK) return fail("damaged data in " + name);
             // Holes count as written: what matters is what lands on the disk.
             if (offset < 0 || std::uint64_t(offset) + size > limits.maxBytes ||
                 (bytes += size) > limits.maxBytes)
                 return fail("it unpacks to more than the size limit");
+            end = std::max(end, std::uint64_t(offset) + size);
             if (archive_write_data_block(out, block, size, offset) < ARCHIVE_WARN)
                 return fail(archive_error_string(out) ? archive_error_string(out) : "a write failed");
             if (late()) return false;
@@ -119,6 +126,7 @@ struct Unpacker {
         if (name.empty() && archive_entry_filetype(e) == AE_IFDIR) return true;  // "./"
         if (std::string problem = entryProblem(e, name, limits); !problem.empty()) return fail(problem);
         bool folder = archive_entry_filetype(e) == AE_IFDIR;
+        la_int64_t claimed = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
         archive_entry_set_pathname(e, (target / name).c_str());
         archive_entry_set_perm(e, folder ? 0755 : 0644);
         // Without a size the writer never stretches a file to what the
@@ -126,7 +134,7 @@ struct Unpacker {
         archive_entry_unset_size(e);
         if (archive_write_header(out, e) < ARCHIVE_WARN)
             return fail(archive_error_string(out) ? archive_error_string(out) : "refused: " + name);
-        if (!folder && !copyData(name)) return false;
+        if (!folder && !copyData(name, claimed)) return false;
         if (archive_write_finish_entry(out) < ARCHIVE_WARN) return fail("a write failed: " + name);
         return true;
     }

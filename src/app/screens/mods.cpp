@@ -70,7 +70,7 @@ void playCourse(GameState& gs, const ModRecord& mod) {
 
 void addButton(GameState& gs, const std::string& label, sf::FloatRect box, ModsAction action, int mod = -1) {
     gs.modsPage.buttons.push_back(
-        {makeButton(gs.font, label, box.left, box.top, box.width, box.height), action, mod});
+        {makeButton(gs.fontLoaded ? &gs.font : nullptr, label, box.left, box.top, box.width, box.height), action, mod});
 }
 
 void drawRow(const GameState& gs, sf::RenderTarget& target, const ModRecord& mod, int row) {
@@ -139,7 +139,6 @@ int modsPageCount(const GameState& gs) {
 void layOutModsButtons(GameState& gs) {
     ModsPageState& page = gs.modsPage;
     page.buttons.clear();
-    if (!gs.fontLoaded) return;
     const ModList& mods = gs.installedMods.list;
     int first = page.page * kModsPerPage;
     for (int row = 0; row < kModsPerPage && first + row < int(mods.size()); ++row) {

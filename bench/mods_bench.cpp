@@ -1,0 +1,123 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "mods/mod_install.h"
+#include "mods/mod_list.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder under the system temp folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zelk-mods-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeText(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+const char* kModScript =
+    "on jump:\n"
+    "  add jumps 1\n"
+    "  if jumps % 10 == 0 and gems > 3:\n"
+    "    say \"Ten more jumps!\"\n"
+    "    heal 1\n"
+    "on gem:\n"
+    "  add score gems * 2 + random(1, 10)\n"
+    "every 2:\n"
+    "  if score > 100:\n"
+    "    set score 0\n";
+
+// 200 installed mods: half single text files, half folders with a mod file,
+// a course and a script. A third of them are switched on.
+void BM_ScanMods200(benchmark::State& state) {
+    TempFolder temp;
+    const std::string appData = temp.path().string() + "/";
+    const fs::path mods = modsFolder(appData);
+    std::string enabled;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "Mod " + std::to_string(i);
+        const std::string keys = "name: " + name + "\ndescription: number " + std::to_string(i) +
+                                 "\ngravity: 0.8\nspeed: 1.2\njump: 1.1\ncolor: 200 100 50\nrainbow: 1\n";
+        if (i % 2 == 0) {
+            writeText(mods / ("single" + std::to_string(i) + ".txt"), keys);
+        } else {
+            const fs::path folder = mods / ("folder" + std::to_string(i));
+            writeText(folder / "mod.txt", keys);
+            writeText(folder / "script.zelk", kModScript);
+            writeText(folder / "course.txt", "0\n");
+        }
+        if (i % 3 == 0) enabled += name + "\n";
+    }
+    writeText(enabledModsFile(appData), enabled);
+    if (scanMods(appData).size() != 200) {
+        state.SkipWithError("the scan does not find the 200 mods");
+        return;
+    }
+    for (auto _ : state) {
+        ModList list = scanMods(appData);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_ScanMods200)->Unit(benchmark::kMillisecond);
+
+// A 5 MB pack of 500 files (a mod file and 499 pictures of 10,000 bytes
+// that deflate cannot shrink, as packed pictures and music are), installed
+// into an empty mods folder each time.
+void BM_InstallPack5MB(benchmark::State& state) {
+    TempFolder temp;
+    const fs::path source = temp.path() / "source";
+    const fs::path pack = temp.path() / "Big Pack.zelkmod";
+    const fs::path mods = temp.path() / "app" / "mods";
+    writeText(source / "mod.txt", "name: Big Pack\nspeed: 1.5\n");
+    std::uint32_t seed = 12345;
+    for (int i = 1; i < 500; ++i) {
+        std::string bytes(10000, ' ');
+        for (char& c : bytes) {
+            seed = seed * 1664525u + 1013904223u;
+            c = char(seed >> 24);
+        }
+        writeText(source / ("part" + std::to_string(i / 100)) / ("picture" + std::to_string(i) + ".png"), bytes);
+    }
+    std::string why;
+    if (!writeModPack(source, pack, why)) {
+        state.SkipWithError(("cannot write the pack: " + why).c_str());
+        return;
+    }
+    fs::create_directories(mods);
+    for (auto _ : state) {
+        fs::path installed = installModFile(pack, mods);
+        if (installed.empty()) {
+            state.SkipWithError("the pack was not installed");
+            break;
+        }
+        state.PauseTiming();
+        fs::remove_all(installed);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * 500 * 10000);
+    state.counters["pack_kB"] = double(fs::file_size(pack)) / 1000.0;
+}
+BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace
