@@ -1,5 +1,5 @@
 #include "app/saved_files.h"
-#include "game/round/special_hooks.h"
+#include "game/special/stage_entry.h"
 #include "game/cast/zones.h"
 #include "objects_fixture.h"
 

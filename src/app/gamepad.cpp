@@ -58,6 +58,9 @@ bool pressA(GameState& gs) {
         case Screen::HiddenTemple:
             handleKeyPressed(gs, K::Enter, false);
             return false;
+        case Screen::SpecialStage:
+            handleKeyPressed(gs, K::Space, false);
+            return true;
         default:
             if (playRunning(gs)) return false;
             pressPadFocus(gs);

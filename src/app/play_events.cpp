@@ -14,9 +14,13 @@
 namespace {
 
 PlayView playViewOf(Screen screen) {
-    if (screen == Screen::Playing) return PlayView::Course;
-    if (screen == Screen::DebugFly) return PlayView::Placing;
-    return PlayView::Away;
+    switch (screen) {
+        case Screen::Playing: return PlayView::Course;
+        case Screen::DebugFly: return PlayView::Placing;
+        case Screen::SpecialStage: return PlayView::SpecialStage;
+        case Screen::HiddenTemple: return PlayView::Temple;
+        default: return PlayView::Away;
+    }
 }
 
 // One handler per kind of event; the variant makes a forgotten kind a
@@ -42,8 +46,9 @@ struct EventHandler {
         returnToLobby(gs);
         gs.view.setCenter(kScreenWidth / 2.f, kScreenHeight / 2.f);
     }
-    void operator()(const EnterSpecialStage& e) { openSpecialStageScreen(gs, e.returnAt); }
-    void operator()(const EnterHiddenTemple& e) { openHiddenTempleScreen(gs, e.returnAt); }
+    void operator()(const EnterSpecialStage&) { gs.screen = Screen::SpecialStage; }
+    void operator()(const EnterHiddenTemple&) { gs.screen = Screen::HiddenTemple; }
+    void operator()(const ReturnToCourse&) { gs.screen = Screen::Playing; }
 };
 
 }  // namespace

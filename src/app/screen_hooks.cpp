@@ -28,8 +28,6 @@ void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left) {
         removeDebugItem(gs.world, coursePoint);
 }
 void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs.world, step); }
-void steerSpecialStage(GameState&, int) {}
-void confirmTempleWarning(GameState&) {}
 
 
 void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
@@ -38,9 +36,6 @@ void restartMakerTest(GameState& gs) { playMakerCourse(gs); }
 void endMakerTest(GameState& gs) { returnToEditor(gs, ""); }
 float makerScrollX(const GameState& gs) { return gs.maker.cameraX; }
 void finishMakerTest(GameState& gs, const std::string& message) { returnToEditor(gs, message); }
-// The special stage and the temple are not built yet: play goes on.
-void openSpecialStageScreen(GameState&, sf::Vector2f) {}
-void openHiddenTempleScreen(GameState&, sf::Vector2f) {}
 void endForms(GameState&) {}
 void enterDebugFly(GameState& gs) {
     gs.world.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way

@@ -15,8 +15,6 @@ void handleMenuClick(GameState& gs, sf::Vector2f menuPoint);
 bool handlePauseClick(GameState& gs, sf::Vector2f menuPoint);
 void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left);
 void moveDebugSelection(GameState& gs, int step);
-void steerSpecialStage(GameState& gs, int key);
-void confirmTempleWarning(GameState& gs);
 // The multiplayer text fields (app/menus_fields.cpp).
 bool multiplayerFieldFocused(const GameState& gs);
 void handleTextInput(GameState& gs, unsigned codepoint);
@@ -30,9 +28,6 @@ void endMakerTest(GameState& gs);                    // "Back to Editor"
 float makerScrollX(const GameState& gs);             // the editor's scroll, for its view
 // The goal of a course-maker test was reached: back to the editor with a message.
 void finishMakerTest(GameState& gs, const std::string& message);
-// A portal of the course was entered; the player comes back at `returnAt`.
-void openSpecialStageScreen(GameState& gs, sf::Vector2f returnAt);
-void openHiddenTempleScreen(GameState& gs, sf::Vector2f returnAt);
 void endForms(GameState& gs);
 void enterDebugFly(GameState& gs);
 void leaveDebugFly(GameState& gs);

@@ -29,22 +29,15 @@
 #include "game/cast/zones.h"
 #include "tools/args.h"
 #include "tools/commands.h"
+#include "tools/key_script.h"
 #include "tools/tool_world.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int kMaxFrames = 10'000'000;
-constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr const char* kUsage =
     "usage: zelktool play WORLD ZONE ROUND --frames N [--keys SCRIPT] [--character N] [--x X] [--png OUT.png]\n"
     "  WORLD 0-1, ZONE 0-4, ROUND 1-3; SCRIPT lines: FRAMES KEYS... (e.g. \"120 D\", \"30 D W\")\n";
-
-struct KeyLine {
-    int frames = 0;
-    std::vector<sf::Keyboard::Key> keys;
-    bool flap = false;
-};
 
 struct PlayArgs {
     int world = 0, zone = 0, round = 1, character = 0;
@@ -54,46 +47,6 @@ struct PlayArgs {
     std::string keysPath;
     std::string png;
 };
-
-std::optional<sf::Keyboard::Key> keyFromName(std::string name) {
-    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
-        return sf::Keyboard::Key(sf::Keyboard::A + (name[0] - 'A'));
-    if (name == "SPACE") return sf::Keyboard::Space;
-    if (name == "LEFT") return sf::Keyboard::Left;
-    if (name == "RIGHT") return sf::Keyboard::Right;
-    if (name == "UP") return sf::Keyboard::Up;
-    if (name == "DOWN") return sf::Keyboard::Down;
-    return std::nullopt;
-}
-
-// The key script; an error names the line and returns nullopt.
-std::optional<std::vector<KeyLine>> parseKeyScript(const std::string& text) {
-    std::vector<KeyLine> lines;
-    std::istringstream in(text);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string word;
-        if (!(words >> word)) continue;
-        KeyLine k;
-        bool ok = parseIntArg(word, 0, kMaxFrames, k.frames);
-        while (ok && words >> word) {
-            auto key = keyFromName(word);
-            ok = key.has_value();
-            if (ok && *key == sf::Keyboard::F) k.flap = true;
-            if (ok) k.keys.push_back(*key);
-        }
-        if (!ok) {
-            std::cerr << "zelktool play: key script line " << number << ": expected FRAMES then key names\n";
-            return std::nullopt;
-        }
-        lines.push_back(k);
-    }
-    return lines;
-}
 
 bool parseArgs(const std::vector<std::string>& a, PlayArgs& p) {
     if (!parseRoundArgs(a, p.world, p.zone, p.round)) return false;
@@ -179,7 +132,7 @@ int runPlay(const std::vector<std::string>& args) {
         std::cerr << "zelktool play: cannot read " << p.keysPath << "\n";
         return 1;
     }
-    auto script = parseKeyScript(text);
+    auto script = parseKeyScript(text, "play");
     if (!script) return 2;
     if (!p.png.empty()) p.png = std::filesystem::absolute(p.png).string();
 

@@ -7,6 +7,7 @@
 #include "game/course/course_table.h"
 #include "game/draw/play_display.h"
 #include "game/draw/play_scene.h"
+#include "game/draw/stage_draw.h"
 #include "game/draw/wings.h"
 #include "game/player/movement.h"
 #include "platform/platform.h"
@@ -38,6 +39,19 @@ sf::View toolCamera(const World& world) {
     sf::View view(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
     view.setCenter(cameraCentre(world));
     return view;
+}
+
+int writeStagePng(const std::string& command, const World& world, const std::string& path) {
+    if (!displayAvailable(command)) return 1;
+    sf::Font font;
+    bool haveFont = font.loadFromFile(fontPath());
+    PlayScene scene{world};
+    scene.font = haveFont ? &font : nullptr;
+    scene.view = sf::View(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
+    return writeFramePng(command, path, [&](sf::RenderTarget& target) {
+        if (world.view == PlayView::Temple) drawTemple(scene, target);
+        else drawSpecialStage(scene, target);
+    });
 }
 
 int writeWorldPng(const std::string& command, const World& world, const std::string& path, bool placing) {

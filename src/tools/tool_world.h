@@ -25,3 +25,7 @@ sf::View toolCamera(const World& world);
 // and the wing pictures beside the program. 0 when it was written.
 int writeWorldPng(const std::string& command, const World& world, const std::string& path,
                   bool placing = false);
+
+// Draws the special stage (or the temple, when the world shows it) into an
+// 800 x 600 PNG. 0 when it was written.
+int writeStagePng(const std::string& command, const World& world, const std::string& path);

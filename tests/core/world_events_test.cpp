@@ -5,7 +5,7 @@
 #include "world_fixture.h"
 
 #include "achievements/achievement_ids.h"
-#include "game/round/special_hooks.h"
+#include "game/special/stage_entry.h"
 
 namespace {
 

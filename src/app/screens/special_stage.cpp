@@ -1,20 +1,34 @@
-// The special stage (its grid comes with the stones).
+// The special stage: keys turn and jump the runner; Esc gives up.
 #include "app/game_state.h"
-#include "app/screen_hooks.h"
+#include "app/play_events.h"
+#include "app/play_screen.h"
 #include "app/screen_table.h"
-#include "app/title_scene.h"
+#include "game/draw/stage_draw.h"
+#include "game/special/stage_entry.h"
+
+namespace {
+
+bool keyPressed(GameState& gs, sf::Keyboard::Key key, bool) {
+    using K = sf::Keyboard;
+    SpecialStageState& s = gs.world.special;
+    if (key == K::A || key == K::Left) pressSpecialKey(s, SpecialKey::TurnLeft);
+    else if (key == K::D || key == K::Right) pressSpecialKey(s, SpecialKey::TurnRight);
+    else if (key == K::W || key == K::Space || key == K::Up) pressSpecialKey(s, SpecialKey::Jump);
+    return false;
+}
+
+void giveUp(GameState& gs) {
+    returnToCourse(gs.world);
+    applyPlayEvents(gs);
+}
+
+}  // namespace
 
 const ScreenRow kSpecialStageScreen = [] {
     ScreenRow row;
-    row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool) {
-        using K = sf::Keyboard;
-        if (key == K::A || key == K::D || key == K::Left || key == K::Right || key == K::Up ||
-            key == K::Down || key == K::W || key == K::Space)
-            steerSpecialStage(gs, key);
-        return false;
-    };
-    row.back = [](GameState& gs) { gs.screen = Screen::Playing; };
-    row.draw = drawTitleScene;
+    row.keyPressed = keyPressed;
+    row.back = giveUp;
+    row.draw = [](const GameState& gs, sf::RenderTarget& target) { drawSpecialStage(playSceneOf(gs), target); };
     row.music = MusicRule::SpecialStage;
     return row;
 }();

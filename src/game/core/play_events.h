@@ -35,8 +35,9 @@ struct EnterSpecialStage {
 struct EnterHiddenTemple {
     sf::Vector2f returnAt;
 };
+struct ReturnToCourse {};  // from the special stage or the temple, to the play screen
 
 using PlayEvent = std::variant<PlaySound, UnlockAchievement, BadniksStomped, ShowRoundCard, SaveProgress,
                                MakerTestCleared, LobbyFinished, BackToLobby, EnterSpecialStage,
-                               EnterHiddenTemple>;
+                               EnterHiddenTemple, ReturnToCourse>;
 using PlayEvents = std::vector<PlayEvent>;

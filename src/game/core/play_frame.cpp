@@ -8,6 +8,8 @@
 #include "game/round/round_end.h"
 #include "game/round/round_flow.h"
 #include "game/scripting/script_events.h"
+#include "game/special/special_stage.h"
+#include "game/special/temple.h"
 
 void runPlaySteps(World& world) {
     float dt = world.dt;
@@ -66,4 +68,8 @@ void tickWorld(World& world, float dt, const PlayInput& input) {
         playFrame(world);
     else if (world.view == PlayView::Placing)
         placingFrame(world);
+    else if (world.view == PlayView::SpecialStage)
+        specialStageFrame(world);
+    else if (world.view == PlayView::Temple)
+        templeFrame(world);
 }

@@ -10,11 +10,13 @@
 #include "game/player/player.h"
 #include "game/round/round.h"
 #include "game/scripting/script_state.h"
+#include "game/special/special_stage.h"
+#include "game/special/temple.h"
 
 // Which play screen the core runs for. The shell sets it from the screen it
 // shows; the core sets Away itself when a frame ends play (a cleared round,
 // a portal), so the rest of that frame acts as it would off the play screen.
-enum class PlayView { Away, Course, Placing };
+enum class PlayView { Away, Course, Placing, SpecialStage, Temple };
 
 // Everything a frame of play touches, and nothing of the window, the sound
 // device or the player's files: what must happen out there is recorded in
@@ -33,6 +35,9 @@ struct World {
     PhysicsSettings physics;
     ModLook modLook;  // the enabled mods' colour for the player
     ObjectsState objects;
+    SpecialStageState special;  // the sphere stage, while it is shown
+    TempleState temple;         // the hidden temple, while it is shown
+    sf::Vector2f stageReturn;   // where the player comes back from either
     ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
     PlayRandom random;
 

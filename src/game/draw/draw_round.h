@@ -16,6 +16,9 @@ void drawRoundGround(sf::RenderTarget& target, const PlayScene& scene);
 // Cloud platforms, moving clouds, springs, dash panels, goal post, portal.
 void drawRoundCourseObjects(sf::RenderTarget& target, const PlayScene& scene);
 // The player's body, streaks, decoration and wings.
+// The player's body (or a mod's picture) at a point, its radius scaled:
+// the runner of the special stage and the temple.
+void drawPlayerBodyAt(sf::RenderTarget& target, const PlayScene& scene, sf::Vector2f at, float scale);
 void drawRoundPlayer(sf::RenderTarget& target, const PlayScene& scene);
 // Translucent water over everything below the water level (water rounds).
 void drawRoundWater(sf::RenderTarget& target, const PlayScene& scene);

@@ -123,6 +123,30 @@ void drawBody(sf::RenderTarget& t, const PlayScene& scene) {
 
 }  // namespace
 
+void drawPlayerBodyAt(sf::RenderTarget& target, const PlayScene& scene, sf::Vector2f at, float scale) {
+    const PlayerBody& b = scene.world.player.body;
+    float r = b.radius * scale;
+    if (scene.playerPicture) {
+        sf::Vector2u size = scene.playerPicture->getSize();
+        if (size.x == 0 || size.y == 0) return;
+        sf::Sprite sprite(*scene.playerPicture);
+        float s = 2.3f * r / float(std::max(size.x, size.y));
+        sprite.setOrigin(float(size.x) / 2.f, float(size.y) / 2.f);
+        sprite.setScale(s, s);
+        sprite.setPosition(at);
+        target.draw(sprite);
+        return;
+    }
+    sf::CircleShape body(r, b.pointCount);
+    body.setOrigin(r, r);
+    body.setPosition(at);
+    sf::Color fill = bodyColour(scene.world);
+    body.setFillColor(fill);
+    body.setOutlineThickness(2.f);
+    body.setOutlineColor(mix(fill, sf::Color::Black, 0.45f));
+    target.draw(body);
+}
+
 void drawRoundPlayer(sf::RenderTarget& target, const PlayScene& scene) {
     float inv = scene.world.round.invulnerableTime;
     if (inv > 0.f && int(std::floor(inv * 12.f)) % 2 == 0) return;

@@ -6,7 +6,7 @@
 #include "game/objects/objects.h"
 #include "game/draw/objects_draw.h"
 #include "game/draw/objects_draw_util.h"
-#include "game/round/special_hooks.h"
+#include "game/special/stage_entry.h"
 
 using namespace objdraw;
 

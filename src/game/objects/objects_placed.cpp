@@ -11,7 +11,7 @@
 #include "game/objects/objects_rules.h"
 #include "game/round/round_end.h"
 #include "game/round/round_flow.h"
-#include "game/round/special_hooks.h"
+#include "game/special/stage_entry.h"
 #include "game/cast/zones.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/round/round_end.h"
 #include "game/boss/boss.h"
 #include "game/round/round_loader.h"
-#include "game/round/special_hooks.h"
+#include "game/special/stage_entry.h"
 #include "game/cast/zones.h"
 #include "game/scripting/script_events.h"
 
