@@ -11,6 +11,8 @@ std::optional<sf::Keyboard::Key> keyFromName(std::string name) {
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return sf::Keyboard::Key(sf::Keyboard::A + (name[0] - 'A'));
     if (name == "SPACE") return sf::Keyboard::Space;
+    if (name == "ENTER") return sf::Keyboard::Enter;
+    if (name == "ESC") return sf::Keyboard::Escape;
     if (name == "LEFT") return sf::Keyboard::Left;
     if (name == "RIGHT") return sf::Keyboard::Right;
     if (name == "UP") return sf::Keyboard::Up;

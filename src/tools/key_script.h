@@ -5,7 +5,7 @@
 #include <vector>
 
 // The key scripts of the headless commands: lines "FRAMES KEYS..." ("120 D",
-// "30 D W"; keys A-Z, Space, Left, Right, Up, Down; # comments). The keys
+// "30 D W"; keys A-Z, Space, Enter, Esc, Left, Right, Up, Down; # comments). The keys
 // are held for the line's frames.
 
 constexpr int kMaxFrames = 10'000'000;

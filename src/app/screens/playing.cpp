@@ -6,6 +6,7 @@
 #include "app/play_screen.h"
 #include "game/player/movement.h"
 #include "app/screen_table.h"
+#include "game/special/stage_entry.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ const ScreenRow kPlayingScreen = [] {
             applyPlayEvents(gs);
         }
         if (key == sf::Keyboard::F9 && gs.testHooks) putBeforeTheGoal(gs.world);
+        if (key == sf::Keyboard::F10 && gs.testHooks && !gs.paused) {  // a portal at the player's feet
+            openSpecialStage(gs.world, gs.world.player.body.position);
+            applyPlayEvents(gs);
+        }
         return false;
     };
     row.draw = drawPlayScreenOf;
