@@ -54,6 +54,8 @@ void updateCamera(GameState& gs) {
         gs.view.setCenter(cameraCentre(gs.world));
     else if (gs.screen == Screen::Maker)
         gs.view.setCenter(middle + sf::Vector2f(gs.maker.cameraX, 0.f));  // the editor's own camera
+    else if (gs.screen == Screen::DoomsdayZone)
+        gs.view.setCenter(gs.world.doomsday.scrollX + 400.f, 300.f);
     else
         gs.view.setCenter(middle);
 }

@@ -30,5 +30,6 @@ PlayInput playInputFrom(const InputState& input) {
     in.flyRight = held(input, K::D) || held(input, K::Right);
     in.flyUp = held(input, K::W) || held(input, K::Up);
     in.flyDown = held(input, K::S) || held(input, K::Down);
+    in.dash = held(input, K::Space);
     return in;
 }

@@ -7,6 +7,7 @@
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "game/cast/character_look.h"
+#include "game/round/round_flow.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ void quitToMenu(GameState& gs) {
         return;
     }
     saveProgress(gs);
-    gs.world.round.form.active = false;
-    gs.world.round.form.chargeTime = 0.f;
-    endForms(gs);
+    endForm(gs.world.round.form);
     applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
     gs.paused = false;
     gs.screen = Screen::Title;

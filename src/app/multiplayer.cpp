@@ -9,7 +9,7 @@
 #include "app/screen_hooks.h"
 #include "app/sound.h"
 #include "app/status.h"
-#include "game/draw/rainbow.h"
+#include "game/core/rainbow.h"
 #include "game/cast/zones.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"

@@ -19,6 +19,7 @@ PlayView playViewOf(Screen screen) {
         case Screen::DebugFly: return PlayView::Placing;
         case Screen::SpecialStage: return PlayView::SpecialStage;
         case Screen::HiddenTemple: return PlayView::Temple;
+        case Screen::DoomsdayZone: return PlayView::Doomsday;
         default: return PlayView::Away;
     }
 }

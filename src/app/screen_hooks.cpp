@@ -7,6 +7,7 @@
 #include "app/screen_table.h"
 #include "game/objects/objects.h"
 #include "game/player/movement.h"
+#include "game/doomsday/doomsday.h"
 
 void updateCurrentScreen(GameState& gs) {
     refreshMenuLabels(gs);
@@ -30,13 +31,16 @@ void handleDebugClick(GameState& gs, sf::Vector2f coursePoint, bool left) {
 void moveDebugSelection(GameState& gs, int step) { moveDebugItemSelection(gs.world, step); }
 
 
-void startDoomsdayZone(GameState& gs) { gs.screen = Screen::DoomsdayZone; }
-void restartDoomsdayZone(GameState&) {}
+void startDoomsdayZone(GameState& gs) {
+    startDoomsdayZone(gs.world);
+    gs.paused = false;
+    gs.screen = Screen::DoomsdayZone;
+}
+void restartDoomsdayZone(GameState& gs) { restartDoomsdayZone(gs.world); }
 void restartMakerTest(GameState& gs) { playMakerCourse(gs); }
 void endMakerTest(GameState& gs) { returnToEditor(gs, ""); }
 float makerScrollX(const GameState& gs) { return gs.maker.cameraX; }
 void finishMakerTest(GameState& gs, const std::string& message) { returnToEditor(gs, message); }
-void endForms(GameState&) {}
 void enterDebugFly(GameState& gs) {
     gs.world.round.form.chargeTime = 0.f;  // the placing screen clears a charge under way
     gs.screen = Screen::DebugFly;

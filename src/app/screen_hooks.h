@@ -28,6 +28,5 @@ void endMakerTest(GameState& gs);                    // "Back to Editor"
 float makerScrollX(const GameState& gs);             // the editor's scroll, for its view
 // The goal of a course-maker test was reached: back to the editor with a message.
 void finishMakerTest(GameState& gs, const std::string& message);
-void endForms(GameState& gs);
 void enterDebugFly(GameState& gs);
 void leaveDebugFly(GameState& gs);

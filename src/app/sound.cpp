@@ -100,6 +100,8 @@ MusicSituation musicSituationOf(const GameState& gs) {
     s.bossBeaten = gs.world.round.bossBeaten;
     s.mysteriousForm = gs.world.round.form.active || gs.world.round.form.chargeTime > 0.f;
     s.modMusicReady = gs.audio.modMusicReady;
+    s.doomsdayPhase = gs.world.doomsday.phase;
+    s.doomsdayRestartIsFight = gs.world.doomsday.restartPhase == DoomFight;
     s.makerWorld = gs.world.progress.world;
     s.makerTheme = gs.maker.course.theme;
     return s;

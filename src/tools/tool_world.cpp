@@ -50,6 +50,7 @@ int writeStagePng(const std::string& command, const World& world, const std::str
     scene.view = sf::View(sf::FloatRect(0.f, 0.f, 800.f, 600.f));
     return writeFramePng(command, path, [&](sf::RenderTarget& target) {
         if (world.view == PlayView::Temple) drawTemple(scene, target);
+        else if (world.view == PlayView::Doomsday) drawDoomsdayZone(scene, target);
         else drawSpecialStage(scene, target);
     });
 }

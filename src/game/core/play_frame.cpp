@@ -2,6 +2,8 @@
 
 #include "game/boss/boss.h"
 #include "game/core/world.h"
+#include "game/doomsday/doomsday.h"
+#include "game/forms/forms.h"
 #include "game/objects/objects.h"
 #include "game/player/movement.h"
 #include "game/round/gems_air.h"
@@ -13,6 +15,7 @@
 
 void runPlaySteps(World& world) {
     float dt = world.dt;
+    updateForms(world, dt);
     updatePlayerMovement(world, dt);
     collectGems(world);
     beginRoundFrame(world, dt);
@@ -72,4 +75,6 @@ void tickWorld(World& world, float dt, const PlayInput& input) {
         specialStageFrame(world);
     else if (world.view == PlayView::Temple)
         templeFrame(world);
+    else if (world.view == PlayView::Doomsday)
+        doomsdayFrame(world);
 }

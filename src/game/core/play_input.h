@@ -8,6 +8,7 @@ struct PlayInput {
     bool right = false;  // run right
     bool jump = false;   // jump, swim stroke, transform (held)
     bool flap = false;   // the winged characters' flap, pressed this frame
+    bool dash = false;   // the Doomsday fight's dash (held; the core takes the press)
     // Free flight on the debug placing screen: each direction's own action,
     // the arrow keys included.
     bool flyLeft = false;

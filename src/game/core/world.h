@@ -5,6 +5,7 @@
 #include "game/core/play_input.h"
 #include "game/core/play_random.h"
 #include "game/core/progress.h"
+#include "game/doomsday/doomsday.h"
 #include "game/course/course.h"
 #include "game/objects/objects.h"
 #include "game/player/player.h"
@@ -16,7 +17,7 @@
 // Which play screen the core runs for. The shell sets it from the screen it
 // shows; the core sets Away itself when a frame ends play (a cleared round,
 // a portal), so the rest of that frame acts as it would off the play screen.
-enum class PlayView { Away, Course, Placing, SpecialStage, Temple };
+enum class PlayView { Away, Course, Placing, SpecialStage, Temple, Doomsday };
 
 // Everything a frame of play touches, and nothing of the window, the sound
 // device or the player's files: what must happen out there is recorded in
@@ -38,6 +39,7 @@ struct World {
     SpecialStageState special;  // the sphere stage, while it is shown
     TempleState temple;         // the hidden temple, while it is shown
     sf::Vector2f stageReturn;   // where the player comes back from either
+    DoomsdayState doomsday;     // the last stage, while it is shown
     ScriptRunState script;  // mod scripts: enabled list, queued damage, colour
     PlayRandom random;
 

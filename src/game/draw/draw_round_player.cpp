@@ -11,7 +11,9 @@
 #include "game/draw/draw_round.h"
 #include "game/draw/character_shape.h"
 #include "game/draw/draw_round_util.h"
-#include "game/draw/rainbow.h"
+#include "game/core/rainbow.h"
+#include "game/draw/objects_draw_util.h"
+#include "game/forms/forms.h"
 #include "game/player/movement.h"
 #include "game/cast/zones.h"
 
@@ -77,6 +79,8 @@ sf::CircleShape bodyShape(const PlayerBody& b) {
 // which goes over the character's own colour.
 sf::Color bodyColour(const World& world) {
     const float clock = world.player.playTime;
+    const FormState& form = world.round.form;
+    if (form.active) return form.divine ? rainbowColour(clock) : mysteriousColour();
     switch (world.script.colourMode) {
         case ScriptColourMode::Custom: return world.script.customColour;
         case ScriptColourMode::Rainbow: return rainbowColour(clock);
@@ -101,8 +105,24 @@ void drawPicture(sf::RenderTarget& t, const PlayScene& scene) {
     t.draw(sprite);
 }
 
+// A form changes the body's shape too: a crown of turning spikes behind it
+// (golden for the Mysterious Form, in the cycling colours for the Divine).
+void drawFormSpikes(sf::RenderTarget& t, const PlayScene& scene) {
+    const FormState& form = scene.world.round.form;
+    if (!form.active) return;
+    const PlayerBody& b = scene.world.player.body;
+    float time = scene.world.player.playTime;
+    sf::Color colour = bodyColour(scene.world);
+    sf::VertexArray va(sf::Triangles);
+    objdraw::addGlow(va, b.position, b.radius * 2.1f, withAlpha(colour, 110), withAlpha(colour, 0), 24);
+    objdraw::addStar(va, b.position, b.radius * 1.5f, b.radius * 0.9f, form.divine ? 12 : 8, time * 2.f,
+                     mix(colour, sf::Color::White, 0.35f));
+    t.draw(va);
+}
+
 void drawBody(sf::RenderTarget& t, const PlayScene& scene) {
     const FormState& form = scene.world.round.form;
+    drawFormSpikes(t, scene);
     sf::CircleShape body = bodyShape(scene.world.player.body);
     sf::Color fill = bodyColour(scene.world);
     body.setFillColor(fill);

@@ -27,6 +27,8 @@ void drawParticles(const PlayScene& scene, sf::RenderTarget& target) {
         if (p.shape == 1) {
             float s = p.size * (0.5f + 0.5f * std::fabs(std::sin(p.age * 14.f)));
             addStar(va, p.position, s, s * 0.25f, 4, 0.f, c);
+        } else if (p.shape == 2) {  // a trail blob, shrinking as it fades
+            addGlow(va, p.position, p.size * (0.3f + 0.7f * left), withAlpha(c, int(170.f * left)), withAlpha(c, 0), 14);
         } else {
             float s = p.size * (0.4f + 0.6f * left);
             sf::Vector2f q = p.position;

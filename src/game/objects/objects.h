@@ -42,7 +42,7 @@ struct Particle {
     float life = 0.5f;
     float size = 3.f;
     sf::Color colour;
-    int shape = 0;  // 0 a spark of a burst, 1 a twinkling star of a sparkle
+    int shape = 0;  // 0 a spark of a burst, 1 a twinkling star of a sparkle, 2 a trail blob
 };
 
 struct ObjectsState {
@@ -87,6 +87,8 @@ void addBadnik(World& world, BadnikKind kind, sf::Vector2f home, float clock);
 // Effects shown at a point: a burst of particles of the given radius, a sparkle.
 void addBurst(World& world, sf::Vector2f at, float radius);
 void addSparkle(World& world, sf::Vector2f at);
+// A blob of colour left behind (the Divine Form's trail), fading in 0.35 s.
+void addTrailParticle(World& world, sf::Vector2f at, sf::Color colour, float size);
 
 // The frame steps, in the order play calls them.
 void updateBadniks(World& world);

@@ -59,6 +59,16 @@ void addSparkle(World& world, sf::Vector2f at) {
     }
 }
 
+void addTrailParticle(World& world, sf::Vector2f at, sf::Color colour, float size) {
+    Particle p;
+    p.position = at;
+    p.life = 0.35f;
+    p.size = size;
+    p.colour = colour;
+    p.shape = 2;
+    push(world.objects, p);
+}
+
 void updateParticles(World& world, float dt) {
     auto& list = world.objects.particles;
     float keep = std::exp(-kDrag * std::max(dt, 0.f));

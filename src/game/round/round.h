@@ -15,6 +15,7 @@ struct FormState {
     float chargeTime = 0.f;
     bool active = false;
     bool divine = false;
+    float sparkleTimer = 0.f, trailTimer = 0.f;
 };
 
 // A gem of the round: it stays in the list once collected, only marked.

@@ -1,4 +1,4 @@
-#include "game/draw/rainbow.h"
+#include "game/core/rainbow.h"
 
 #include <cmath>
 

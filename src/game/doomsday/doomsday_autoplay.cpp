@@ -1,0 +1,58 @@
+#include "game/doomsday/doomsday_autoplay.h"
+
+#include <cmath>
+
+#include "game/doomsday/doomsday.h"
+
+namespace {
+
+constexpr float kDashReach = 150.f;  // a dash covers about 197 px
+constexpr float kKeepAway = 230.f;
+
+void steer(PlayInput& in, sf::Vector2f towards) {
+    in.flyRight = towards.x > 8.f;
+    in.flyLeft = towards.x < -8.f;
+    in.flyDown = towards.y > 8.f;
+    in.flyUp = towards.y < -8.f;
+}
+
+// Away from the rival, bending towards the middle of the screen near its edges.
+sf::Vector2f escapeRoute(const DoomsdayState& d) {
+    sf::Vector2f away = d.player - d.rival;
+    sf::Vector2f middle(d.scrollX + 400.f, 300.f);
+    if (d.player.x < d.scrollX + 120.f || d.player.x > d.scrollX + 680.f) away.x = middle.x - d.player.x;
+    if (d.player.y < 110.f || d.player.y > 490.f) away.y = middle.y - d.player.y;
+    return away;
+}
+
+// Sideways to the nearest shot coming this way, when one is close.
+bool dodgeShots(const DoomsdayState& d, PlayInput& in) {
+    for (const DoomsdayShot& shot : d.shots) {
+        sf::Vector2f to = d.player - shot.position;
+        float distance = std::hypot(to.x, to.y);
+        if (distance > 90.f || to.x * shot.velocity.x + to.y * shot.velocity.y <= 0.f) continue;
+        sf::Vector2f side(-shot.velocity.y, shot.velocity.x);
+        if (side.x * to.x + side.y * to.y < 0.f) side = -side;
+        steer(in, side);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PlayInput doomsdayAutoplayInput(const DoomsdayState& d, long frame) {
+    PlayInput in;
+    if (d.phase != DoomFight) return in;
+    sf::Vector2f toRival = d.rival - d.player;
+    float distance = std::hypot(toRival.x, toRival.y);
+    bool open = (d.rivalStep == 3 || d.rivalStep == 4) && d.rivalProtection <= 0.f;
+    if (open) {
+        if (distance > kDashReach) steer(in, toRival);
+        else if (d.dashCooldown <= 0.f) in.dash = frame % 2 == 0;  // no direction: straight at him
+        return in;
+    }
+    if (dodgeShots(d, in)) return in;
+    if (distance < kKeepAway) steer(in, escapeRoute(d));
+    return in;
+}
