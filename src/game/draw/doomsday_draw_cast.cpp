@@ -20,7 +20,9 @@ using rounddraw::jitter;
 
 namespace doomdraw {
 void drawDoomsdayCast(const PlayScene& scene, sf::RenderTarget& target);
-void addRival(sf::VertexArray& back, sf::VertexArray& glow, sf::VertexArray& body, const PlayScene& scene, float r);
+void addRival(sf::VertexArray& back, sf::VertexArray& glow, sf::VertexArray& body, sf::VertexArray& marks,
+              const PlayScene& scene, float r);
+float rivalRadius(float playerRadius);
 }  // namespace doomdraw
 
 namespace {
@@ -154,10 +156,7 @@ void addGunner(sf::VertexArray& va, sf::VertexArray& glow, const DoomsdayEnemy& 
         addRect(va, root.x - 5.f, root.y - 4.f, 10.f, 6.f, sf::Color(60, 60, 80));
         addFlame(glow, {root.x, root.y + 2.f}, {0.f, 1.f}, 4.f, 16.f, 0.7f + 0.3f * std::sin(e.age * 37.f + float(side)));
     }
-    sf::Vector2f turret = c + sf::Vector2f(0.f, 5.f), muzzle = turret + aim * 28.f;
-    addLine(va, turret, muzzle, 10.f, kOutline);
-    addLine(va, turret, muzzle - aim * 1.f, 7.f, sf::Color(120, 125, 150));
-    addLine(va, turret + sf::Vector2f(-aim.y, aim.x) * 1.5f, muzzle - aim * 2.f, 2.f, sf::Color(200, 205, 225));
+    sf::Vector2f turret = c + sf::Vector2f(0.f, 5.f), muzzle = turret + aim * 30.f;
     addEllipse(va, c, 28.f, 16.f, kOutline, 24);
     addEllipse(va, c, 26.f, 14.f, sf::Color(80, 40, 110), 24);
     addEllipse(va, {c.x, c.y - 3.f}, 24.f, 9.f, sf::Color(140, 80, 180), 24);
@@ -172,8 +171,11 @@ void addGunner(sf::VertexArray& va, sf::VertexArray& glow, const DoomsdayEnemy& 
     addEllipse(va, {c.x, c.y - 12.f}, 11.f, 8.5f, sf::Color(60, 200, 190), 18);
     addDisc(va, sf::Vector2f(c.x, c.y - 12.f) + aim * 3.f, 3.5f, sf::Color(255, 70, 60), 10);
     addEllipse(va, {c.x - 4.f, c.y - 16.f}, 5.f, 2.f, sf::Color(220, 255, 250, 180), 10);
-    addDisc(va, turret, 7.f, kOutline, 14);
-    addShadedDisc(va, turret, 5.5f, sf::Color(130, 130, 155), 14);
+    addLine(va, turret, muzzle, 10.f, kOutline);
+    addLine(va, turret, muzzle - aim * 1.f, 7.f, sf::Color(120, 125, 150));
+    addLine(va, turret + sf::Vector2f(-aim.y, aim.x) * 1.5f, muzzle - aim * 2.f, 2.f, sf::Color(200, 205, 225));
+    addDisc(va, turret, 8.5f, kOutline, 14);
+    addShadedDisc(va, turret, 7.f, sf::Color(130, 130, 155), 14);
     addRing(va, muzzle, 3.5f, 6.f, kOutline, 12);
     // It fires each time its age passes a multiple of 1.8 s, up to 7 s.
     float charge = e.age < 7.f ? std::fmod(e.age, 1.8f) / 1.8f : 0.f;
@@ -236,7 +238,7 @@ float eased(float time, float from, float to) {
 // The cut-scene's seven stones: they come out round the player as the rival
 // names them, fly to him with their power streaming ahead, fade into plain
 // Secret Stones round him, and sink into him just before his flash.
-void addStones(sf::VertexArray& va, sf::VertexArray& glow, const DoomsdayState& d, float time) {
+void addStones(sf::VertexArray& va, sf::VertexArray& glow, const DoomsdayState& d, float time, float rivalR) {
     if (d.phase < DoomRivalArrives || d.phase > DoomOneOnOne) return;
     float t = d.phaseTime;
     float move = d.phase == DoomStonesTaken ? eased(t, 0.3f, 2.3f) : d.phase > DoomStonesTaken ? 1.f : 0.f;
@@ -251,7 +253,12 @@ void addStones(sf::VertexArray& va, sf::VertexArray& glow, const DoomsdayState& 
         sf::Vector2f at = centre + polar(spin + float(i) * kTurn / 7.f, orbit) + sf::Vector2f(0.f, 4.f * std::sin(time * 3.f + float(i)));
         sf::Color col = stoneColour(i);
         if (d.phase == DoomStonesTaken && t < 2.6f)  // the power leaving for him
-            addLine(glow, at, d.rival, 3.f, withAlpha(col, int(130 * (1.f - eased(t, 1.8f, 2.6f)))));
+        {
+            sf::Vector2f rim = d.rival + unit(at - d.rival, {-1.f, 0.f}) * (rivalR + 4.f);
+            int alpha = int(150 * (1.f - eased(t, 1.8f, 2.6f)));
+            addLine(glow, at, rim, 6.f, withAlpha(col, alpha / 3));
+            addLine(glow, at, rim, 2.f, withAlpha(mix(col, sf::Color::White, 0.5f), alpha));
+        }
         if (divine > 0.f) {
             addGlow(glow, at, 26.f, sf::Color(255, 230, 140, int(140 * divine)), sf::Color(255, 220, 120, 0), 18);
             addStar(glow, at, 20.f + 2.f * std::sin(time * 4.f + float(i)), 5.f, 4, time * 0.7f,
@@ -356,17 +363,19 @@ void drawDoomsdayCast(const PlayScene& scene, sf::RenderTarget& target) {
     target.draw(machines);
 
     float playerR = playerRadius(scene);
+    sf::VertexArray marks(sf::Triangles);
     if (d.phase >= DoomRivalArrives) {
         sf::VertexArray back(sf::Triangles), rivalGlow(sf::Triangles), body(sf::Triangles);
-        addRival(back, rivalGlow, body, scene, playerR);
+        addRival(back, rivalGlow, body, marks, scene, playerR);
         target.draw(back);
         target.draw(rivalGlow, sf::RenderStates(sf::BlendAdd));
         target.draw(body);
     }
     drawPlayer(scene, target, d, time);
+    target.draw(marks);
 
     sf::VertexArray stones(sf::Triangles), stoneGlow(sf::Triangles), shots(sf::Triangles), shotGlow(sf::Triangles);
-    addStones(stones, stoneGlow, d, time);
+    addStones(stones, stoneGlow, d, time, doomdraw::rivalRadius(playerR));
     // The rival's own volleys burn gold; the machines' shots are red.
     sf::Color hot = d.phase >= DoomFight ? sf::Color(255, 170, 40) : sf::Color(255, 60, 110);
     for (const DoomsdayShot& s : d.shots)
