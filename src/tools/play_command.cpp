@@ -6,7 +6,9 @@
 // name and hit points). --x starts the player on the ground at x X instead
 // of the round's start (a restart after death goes back to the start).
 // dead is 1 when the player died (and the round restarted) during the run;
-// goal is 1 when the goal was reached, and the run stops there. The key
+// goal is 1 when the goal was reached, and the run stops there. A portal
+// into the special stage or the temple brings the player straight back to
+// its return point, as leaving the stage with Esc would. The key
 // script has lines "FRAMES KEYS..." ("120 D", "30 D W"; keys A-Z, Space,
 // Left, Right, Up, Down; F flaps once as the line begins; # comments).
 #include <SFML/Window/Keyboard.hpp>
@@ -104,6 +106,7 @@ RunResult run(World& world, const std::vector<KeyLine>& script, int frames) {
             break;
         }
         endPlayFrame(world);
+        if (world.view == PlayView::Away) world.view = PlayView::Course;  // a portal: back at once, as Esc would
         world.events.clear();  // no sound, file or screen here
     }
     return result;
