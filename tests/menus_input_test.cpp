@@ -101,6 +101,8 @@ protected:
         padFrame(p);
         padFrame(pad());
     }
+    // What play takes from the pad this frame (the pad holds actions, not keys).
+    PlayInput played() const { return playInputFrom(gs.input, gs.controls); }
 };
 
 TEST_F(PadTest, DpadWalksTheFocusAndAPressesIt) {
@@ -133,16 +135,16 @@ TEST_F(PadTest, SticksHaveADeadzone) {
     PadReading worn = pad();
     worn.stickX = -20.f;
     padFrame(worn);
-    EXPECT_FALSE(isKeyHeld(gs, sf::Keyboard::A));
+    EXPECT_FALSE(played().left);
     PadReading pushed = pad();
     pushed.stickX = -30.f;
     padFrame(pushed);
-    EXPECT_TRUE(isKeyHeld(gs, sf::Keyboard::A));
+    EXPECT_TRUE(played().left);
     PadReading dpad = pad();
     dpad.povX = 100.f;
     padFrame(dpad);
-    EXPECT_TRUE(isKeyHeld(gs, sf::Keyboard::D));
-    EXPECT_FALSE(isKeyHeld(gs, sf::Keyboard::A));
+    EXPECT_TRUE(played().right);
+    EXPECT_FALSE(played().left);
 }
 
 TEST_F(PadTest, AJumpsInPlayButNotAfterPressingAMenuButton) {
@@ -157,10 +159,10 @@ TEST_F(PadTest, AJumpsInPlayButNotAfterPressingAMenuButton) {
     padFrame(held);
     ASSERT_EQ(gs.screen, Screen::Playing);
     padFrame(held);  // still held from the menu: no jump
-    EXPECT_FALSE(isKeyHeld(gs, sf::Keyboard::Space));
+    EXPECT_FALSE(played().jump);
     padFrame(pad());
     padFrame(held);
-    EXPECT_TRUE(isKeyHeld(gs, sf::Keyboard::Space));
+    EXPECT_TRUE(played().jump);
 }
 
 TEST_F(PadTest, StartPausesAndShoulderFlaps) {

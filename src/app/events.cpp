@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/multiplayer.h"
 #include "app/loop.h"
+#include "app/play_screen.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "app/screen_table.h"
@@ -48,7 +49,7 @@ void handleKeyPressed(GameState& gs, sf::Keyboard::Key key, bool ctrl) {
     using K = sf::Keyboard;
     if (const ScreenRow& row = screenRow(gs.screen); row.keyPressed && row.keyPressed(gs, key, ctrl)) return;
     bool gameplay = isGameplayScreen(gs.screen);
-    if (key == K::P && gameplay) gs.paused = !gs.paused;
+    if (isActionKey(gs.controls, Action::Pause, key) && gameplay) gs.paused = !gs.paused;
     if (key == K::Escape) {
         if (gameplay)
             gs.paused = !gs.paused;
@@ -56,6 +57,22 @@ void handleKeyPressed(GameState& gs, sf::Keyboard::Key key, bool ctrl) {
             back(gs);
     }
     if (key == K::B) toggleDebugFly(gs);
+}
+
+void pressActionButton(GameState& gs, Action action) {
+    switch (action) {
+        case Action::Pause:
+            if (isGameplayScreen(gs.screen)) gs.paused = !gs.paused;
+            break;
+        case Action::Flap:
+            if (gs.screen == Screen::Playing && !gs.paused) flapWingsNow(gs);
+            break;
+        case Action::Screenshot:
+            gs.input.screenshotWanted = true;
+            break;
+        default:
+            break;
+    }
 }
 
 void handleEvent(GameState& gs, const sf::Event& event, sf::Vector2f menuPoint,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "achievements/achievements.h"
+#include "app/controls.h"
 #include "app/input.h"
 #include "app/installed_mods.h"
 #include "app/menus.h"
@@ -23,6 +24,8 @@
 #include "net/lobby.h"
 #include "app/screens/true_zelk.h"
 #include "app/screens/mods_page.h"
+#include "app/screens/controls_page.h"
+#include "app/window_size.h"
 
 struct StatusMessage {
     std::string title;
@@ -61,6 +64,11 @@ struct GameState {
     bool debugMode = false;
     int musicVolume = 70;
     int soundVolume = 70;
+    // The window's size when not fullscreen (window.txt) and the keys and
+    // pad buttons of each action (controls.txt).
+    WindowSize windowSize = WindowSize::Normal;
+    Controls controls = defaultControls();
+    ControlsPageState controlsPage;  // the Controls page: its rows and the row waiting for a key
 
     bool noSaveMode = false;
     int currentSlot = -1;

@@ -8,6 +8,7 @@
 #include "app/loop.h"
 #include "app/maker_play.h"
 #include "app/screen_hooks.h"
+#include "app/screens/controls_page.h"
 
 namespace {
 
@@ -93,13 +94,36 @@ void pressDirection(GameState& gs, int dx, int dy) {
     if (!playRunning(gs)) movePadFocus(gs, dx, dy);
 }
 
-void holdKeys(GameState& gs, const PadReading& pad, int dx, int dy) {
+// Held directions and bound buttons become held actions for play; the
+// directions also hold the arrow keys, which steer flights.
+void holdActions(GameState& gs, const PadReading& pad, int dx, int dy) {
     auto hold = [&gs](K::Key key) { setKeyHeld(gs, key, true); };
-    if (dx < 0) hold(K::A), hold(K::Left);
-    if (dx > 0) hold(K::D), hold(K::Right);
+    std::array<bool, kActionCount>& actions = gs.input.padHeld;
+    actions.fill(false);
+    if (dx < 0) actions[size_t(Action::Left)] = true, hold(K::Left);
+    if (dx > 0) actions[size_t(Action::Right)] = true, hold(K::Right);
     if (dy < 0) hold(K::Up);
     if (dy > 0) hold(K::Down);
-    if (pad.buttons[PadA] && !gs.menus.pad.aUsedByMenu) hold(K::Space);
+    for (int b = 0; b < kBindablePadButtons; ++b) {
+        if (!pad.buttons[size_t(b)] || (b == PadA && gs.menus.pad.aUsedByMenu)) continue;
+        for (int a = 0; a < kActionCount; ++a)
+            if (isActionPad(gs.controls, Action(a), b)) actions[size_t(a)] = true;
+    }
+}
+
+// The Controls page waiting for a button: the first pressed one is bound, a
+// push of the stick or d-pad cancels.
+void bindPadOnControlsPage(GameState& gs, const PadReading& pad, int dx, int dy) {
+    GamepadMemory& memory = gs.menus.pad;
+    for (int b = 0; b < kBindablePadButtons; ++b) {
+        if (pad.buttons[size_t(b)] && !memory.buttons[size_t(b)]) {
+            controlsPagePadButton(gs, b);
+            break;
+        }
+    }
+    if (controlsPageWaiting(gs) && ((dx != 0 && dx != memory.dirX) || (dy != 0 && dy != memory.dirY)))
+        cancelControlsWait(gs);
+    if (pad.buttons[PadA]) memory.aUsedByMenu = true;
 }
 
 }  // namespace
@@ -118,6 +142,7 @@ void padDirection(const PadReading& pad, int& dx, int& dy) {
 
 void applyGamepad(GameState& gs, const PadReading& pad) {
     GamepadMemory& memory = gs.menus.pad;
+    gs.input.padHeld.fill(false);
     if (!pad.connected) {
         memory = GamepadMemory{};
         return;
@@ -125,21 +150,33 @@ void applyGamepad(GameState& gs, const PadReading& pad) {
     int dx = 0, dy = 0;
     padDirection(pad, dx, dy);
     auto pressed = [&](int b) { return pad.buttons[size_t(b)] && !memory.buttons[size_t(b)]; };
+    if (controlsPageWaiting(gs)) {
+        bindPadOnControlsPage(gs, pad, dx, dy);
+        memory.buttons = pad.buttons;
+        memory.dirX = dx;
+        memory.dirY = dy;
+        return;
+    }
+    auto pressedFor = [&](Action action) {
+        for (int b = 0; b < kBindablePadButtons; ++b)
+            if (pressed(b) && isActionPad(gs.controls, action, b)) return true;
+        return false;
+    };
 
     if (!pad.buttons[PadA]) memory.aUsedByMenu = false;
     if (dx != 0 && dx != memory.dirX) pressDirection(gs, dx, 0);
     if (dy != 0 && dy != memory.dirY) pressDirection(gs, 0, dy);
     if (pressed(PadA) && pressA(gs)) memory.aUsedByMenu = true;
     if (pressed(PadB)) pressB(gs);
-    if (pressed(PadStart) && isGameplayScreen(gs.screen)) handleKeyPressed(gs, K::P, false);
+    if (pressedFor(Action::Pause)) pressActionButton(gs, Action::Pause);
     // On the editor Start plays the course; its pause menu leads back.
     if (pressed(PadStart) && gs.screen == Screen::Maker) playMakerCourse(gs);
-    if ((pressed(PadLeftShoulder) || pressed(PadRightShoulder)) && playRunning(gs))
-        handleKeyPressed(gs, K::F, false);
+    if (pressedFor(Action::Flap) && playRunning(gs)) pressActionButton(gs, Action::Flap);
+    if (pressedFor(Action::Screenshot)) pressActionButton(gs, Action::Screenshot);
     if (gs.screen == Screen::Maker && (pressed(PadLeftShoulder) || pressed(PadRightShoulder)))
         makerPadPiece(gs, pressed(PadLeftShoulder) ? -1 : 1);
 
-    holdKeys(gs, pad, dx, dy);
+    holdActions(gs, pad, dx, dy);
     memory.buttons = pad.buttons;
     memory.dirX = dx;
     memory.dirY = dy;

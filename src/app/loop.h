@@ -2,6 +2,8 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Window/Event.hpp>
 
+#include "app/controls.h"
+
 struct GameState;
 
 constexpr float kMaxFrameTime = 0.1f;
@@ -12,6 +14,9 @@ float clampFrameTime(float seconds);
 void handleEvent(GameState& gs, const sf::Event& event, sf::Vector2f menuPoint,
                  sf::Vector2f coursePoint);
 void handleKeyPressed(GameState& gs, sf::Keyboard::Key key, bool ctrl);
+// A pad button bound to a pressed action does what the action's key does:
+// pause, flap, or ask the loop for a screenshot.
+void pressActionButton(GameState& gs, Action action);
 void handleFocusLost(GameState& gs);
 
 // Closing: save progress and settings, then close the window.

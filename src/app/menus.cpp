@@ -41,7 +41,9 @@ void buildTitleAndOptions(MenuState& m, const ButtonMaker& f) {
                  f("Debug Mode: OFF", 250, 250, 300, 45),
                  makeVolumeRow(f, "Music: 70%", 305, 45),
                  makeVolumeRow(f, "Sound: 70%", 355, 45),
-                 f("Back", 40, 530, 150, 50)};
+                 f("Back", 40, 530, 150, 50),
+                 f("Window: 1x", 570, 140, 200, 45),
+                 f("Controls", 570, 195, 200, 45)};
     m.extras = {f("Achievements", 250, 220, 300, 60),
                 f("Zelk Maker", 250, 300, 300, 60),
                 f("Back", 250, 450, 150, 50)};
@@ -111,6 +113,7 @@ void buildMenus(GameState& gs) {
     buildTitleAndOptions(gs.menus, maker);
     buildGameMenus(gs.menus, maker);
     buildMultiplayer(gs.multiplayer.buttons, maker);
+    buildControlsPage(gs);
     gs.menus.built = true;
     refreshMenuLabels(gs);
 }
@@ -121,6 +124,7 @@ void refreshMenuLabels(GameState& gs) {
     setButtonLabel(m.options.fullscreen, onOff("Fullscreen", gs.fullscreen));
     setButtonLabel(m.options.showFps, onOff("Show FPS", gs.showFps));
     setButtonLabel(m.options.debugMode, onOff("Debug Mode", gs.debugMode));
+    setButtonLabel(m.options.windowSize, windowSizeLabel(gs.windowSize));
     refreshVolumeLabels(m.options.music, m.options.sound, gs);
     refreshVolumeLabels(m.pause.music, m.pause.sound, gs);
     setButtonLabel(m.pause.quit, gs.world.makerTestActive ? "Back to Editor" : "Quit to Menu");

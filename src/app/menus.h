@@ -29,6 +29,8 @@ struct OptionsButtons {
     Button fullscreen, showFps, debugMode;
     VolumeRow music, sound;
     Button back;
+    // Beside the first rows: the window's size and the Controls page.
+    Button windowSize, controls;
 };
 
 struct ExtrasButtons {

@@ -38,7 +38,12 @@ void addScreen(const GameState& gs, std::vector<const Button*>& list) {
         case Screen::Options:
             addAll(list, {&m.options.fullscreen, &m.options.showFps, &m.options.debugMode,
                           &m.options.music.down, &m.options.music.up, &m.options.sound.down,
-                          &m.options.sound.up, &m.options.back});
+                          &m.options.sound.up, &m.options.back, &m.options.windowSize,
+                          &m.options.controls});
+            break;
+        case Screen::Controls:
+            for (const Button& row : gs.controlsPage.rows) list.push_back(&row);
+            addAll(list, {&gs.controlsPage.reset, &gs.controlsPage.back});
             break;
         case Screen::Extras:
             addAll(list, {&m.extras.achievements, &m.extras.maker, &m.extras.back});

@@ -9,17 +9,6 @@
 
 namespace {
 
-const char* const kControlsText =
-    "Controls:\n"
-    "A / D  -  Move left / right\n"
-    "W or Space  -  Jump\n"
-    "S  -  Fly down (debug mode)\n"
-    "F  -  Flap wings for a boost (Tr / Ktr only, short cooldown)\n"
-    "Jump again under water  -  Swim upward (grab big bubbles to breathe!)\n"
-    "Esc or P  -  Pause (music volume is in the pause menu too)\n"
-    "Jump again in mid-air  -  Mysterious Form / Divine Form\n"
-    "B  -  Debug mode (turn it on above; No Save mode only)";
-
 void toggleFullscreen(GameState& gs) {
     gs.fullscreen = !gs.fullscreen;
     // Re-creating the window brings back the icon, the frame limit and the letterbox.
@@ -57,6 +46,10 @@ void clickOptions(GameState& gs, sf::Vector2f p) {
         saveSettings(gs);
     } else if (buttonHit(b.back, p)) {
         gs.screen = Screen::Title;
+    } else if (buttonHit(b.windowSize, p)) {
+        changeWindowSize(gs);
+    } else if (buttonHit(b.controls, p)) {
+        openControlsPage(gs);
     } else if (!clickVolumeRow(gs, b.music, true, p)) {
         clickVolumeRow(gs, b.sound, false, p);
     }
@@ -92,7 +85,9 @@ void drawOptions(const GameState& gs, sf::RenderTarget& target) {
     drawVolumeRow(b.music, target);
     drawVolumeRow(b.sound, target);
     drawButton(b.back, target);
-    sf::Text controls(kControlsText, gs.font, 15);
+    drawButton(b.windowSize, target);
+    drawButton(b.controls, target);
+    sf::Text controls(controlsSummary(gs.controls), gs.font, 15);
     controls.setFillColor(sf::Color::White);
     controls.setPosition(250.f, 410.f);
     target.draw(controls);

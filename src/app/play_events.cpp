@@ -1,5 +1,8 @@
 #include "app/play_events.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "achievements/achievements.h"
 #include "app/unlocks.h"
 #include "app/game_state.h"
@@ -32,7 +35,9 @@ struct EventHandler {
     void operator()(const PlaySound& e) { playEffect(gs, e.name); }
     void operator()(const UnlockAchievement& e) { unlockAchievement(gs, e.id); }
     void operator()(const BadniksStomped& e) {
-        gs.achievements.stomps += e.count;
+        // A lifetime count stops at its largest value rather than wrapping.
+        gs.achievements.stomps = int(std::min<long long>(std::numeric_limits<int>::max(),
+                                                         (long long)gs.achievements.stomps + std::max(e.count, 0)));
         saveAchievements(gs);  // one write for the frame, however many broke
         if (gs.achievements.stomps >= kBadnikBusterStomps) unlockAchievement(gs, AchBadnikBuster);
     }
@@ -59,7 +64,7 @@ void prepareWorldFrame(GameState& gs) {
     world.view = playViewOf(gs.screen);
     world.paused = gs.paused;
     world.dt = gs.dt;
-    world.input = playInputFrom(gs.input);
+    world.input = playInputFrom(gs.input, gs.controls);
 }
 
 void runWorldFrame(GameState& gs) {

@@ -11,3 +11,7 @@ PlayScene playSceneOf(const GameState& gs);
 
 // The play screen (and the debug placing screen) drawn from the game state.
 void drawPlayScreenOf(const GameState& gs, sf::RenderTarget& target);
+
+// The flap of the winged characters, from its key or pad button on the play
+// screen: a frame's worth of the core's flap and what it asks for.
+void flapWingsNow(GameState& gs);

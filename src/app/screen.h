@@ -19,6 +19,7 @@ enum class Screen : int {
     Mods,
     Multiplayer,
     TrueZelk,
+    Controls,
 };
 
 // Screens where pause exists and losing focus pauses.

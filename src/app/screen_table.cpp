@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kScreenCount = int(Screen::TrueZelk) + 1;
+constexpr int kScreenCount = int(Screen::Controls) + 1;
 
 // In the order of the Screen values.
 const std::array<const ScreenRow*, kScreenCount> kRows = {
@@ -12,7 +12,7 @@ const std::array<const ScreenRow*, kScreenCount> kRows = {
     &kSaveSlotsScreen,    &kNewGameScreen,     &kPlayingScreen,      &kMessageCardScreen,
     &kSpecialStageScreen, &kDebugFlyScreen,    &kHiddenTempleScreen, &kDoomsdayZoneScreen,
     &kActSelectScreen,    &kMakerScreen,       &kModsScreen,         &kMultiplayerScreen,
-    &kTrueZelkScreen,
+    &kTrueZelkScreen,     &kControlsScreen,
 };
 
 }  // namespace

@@ -42,4 +42,4 @@ const ScreenRow& screenRow(Screen screen);
 extern const ScreenRow kTitleScreen, kOptionsScreen, kExtrasScreen, kAchievementsScreen,
     kSaveSlotsScreen, kNewGameScreen, kPlayingScreen, kMessageCardScreen, kSpecialStageScreen,
     kDebugFlyScreen, kHiddenTempleScreen, kDoomsdayZoneScreen, kActSelectScreen, kMakerScreen,
-    kModsScreen, kMultiplayerScreen, kTrueZelkScreen;
+    kModsScreen, kMultiplayerScreen, kTrueZelkScreen, kControlsScreen;

@@ -1,6 +1,22 @@
 #include "app/window.h"
 
 #include "app/game_state.h"
+#include "app/window_size.h"
+
+namespace {
+
+sf::Vector2u desktopSize() {
+    sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.width, desktop.height};
+}
+
+// A window of the given size, centred on the desktop.
+void placeWindow(sf::RenderWindow& window, sf::Vector2u size, sf::Vector2u desktop) {
+    window.setSize(size);
+    window.setPosition({(int(desktop.x) - int(size.x)) / 2, (int(desktop.y) - int(size.y)) / 2});
+}
+
+}  // namespace
 
 sf::FloatRect letterboxViewport(float windowWidth, float windowHeight) {
     if (windowWidth <= 0.f || windowHeight <= 0.f) return {0.f, 0.f, 1.f, 1.f};
@@ -20,16 +36,51 @@ void letterboxView(sf::RenderWindow& window, sf::View& view) {
     window.setView(view);
 }
 
+sf::Vector2f windowPixelToView(sf::Vector2i pixel, sf::Vector2u windowSize, const sf::View& view) {
+    // As sf::RenderTarget::getViewport and mapPixelToCoords do it.
+    float width = float(windowSize.x), height = float(windowSize.y);
+    const sf::FloatRect& share = view.getViewport();
+    sf::FloatRect port(float(int(0.5f + width * share.left)), float(int(0.5f + height * share.top)),
+                       float(int(0.5f + width * share.width)), float(int(0.5f + height * share.height)));
+    if (port.width <= 0.f || port.height <= 0.f) return view.getCenter();
+    sf::Vector2f normalized(-1.f + 2.f * (float(pixel.x) - port.left) / port.width,
+                            1.f - 2.f * (float(pixel.y) - port.top) / port.height);
+    return view.getInverseTransform().transformPoint(normalized);
+}
+
+PointerPoints pointerPoints(const sf::View& camera, sf::Vector2u windowSize, sf::Vector2i pixel) {
+    sf::View menuView(sf::FloatRect(0.f, 0.f, kGameWidth, kGameHeight));
+    menuView.setViewport(camera.getViewport());
+    return {windowPixelToView(pixel, windowSize, menuView), windowPixelToView(pixel, windowSize, camera)};
+}
+
 void createGameWindow(GameState& gs, bool fullscreen) {
     sf::ContextSettings context(0, 0, 0, 1, 1);
     if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
-    if (fullscreen)
+    if (fullscreen) {
         gs.window->create(sf::VideoMode::getDesktopMode(), "Zelkland", sf::Style::Fullscreen,
                           context);
-    else
-        gs.window->create(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels, 32), "Zelkland", sf::Style::Default, context);
+    } else {
+        gs.window->create(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels, 32), "Zelkland",
+                          sf::Style::Default, context);
+        // Asked only now that the window holds the display: a lone probe
+        // before it would be the display's last client, and a virtual X
+        // server resets (refusing the window) when its last client leaves.
+        sf::Vector2u desktop = desktopSize();
+        sf::Vector2u size = windowPixelSize(gs.windowSize, desktop);
+        if (size != gs.window->getSize()) placeWindow(*gs.window, size, desktop);
+    }
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
     gs.window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
     letterboxView(*gs.window, gs.view);
+}
+
+void changeWindowSize(GameState& gs) {
+    gs.windowSize = nextWindowSize(gs.windowSize);
+    saveWindowSize(gs.windowSize);
+    if (!gs.window || !gs.window->isOpen() || gs.fullscreen) return;
+    sf::Vector2u desktop = desktopSize();
+    placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
+    letterboxView(*gs.window, gs.view);  // the Resized event that follows does it again
 }

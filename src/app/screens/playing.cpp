@@ -20,14 +20,16 @@ void putBeforeTheGoal(World& world) {
 
 }  // namespace
 
+void flapWingsNow(GameState& gs) {
+    prepareWorldFrame(gs);
+    flapWings(gs.world);
+    applyPlayEvents(gs);
+}
+
 const ScreenRow kPlayingScreen = [] {
     ScreenRow row;
     row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool) {
-        if (isFlapKey(key) && !gs.paused) {
-            prepareWorldFrame(gs);
-            flapWings(gs.world);
-            applyPlayEvents(gs);
-        }
+        if (isActionKey(gs.controls, Action::Flap, key) && !gs.paused) flapWingsNow(gs);
         if (key == sf::Keyboard::F9 && gs.testHooks) putBeforeTheGoal(gs.world);
         if (key == sf::Keyboard::F10 && gs.testHooks && !gs.paused) {  // a portal at the player's feet
             openSpecialStage(gs.world, gs.world.player.body.position);

@@ -11,9 +11,11 @@ namespace {
 bool keyPressed(GameState& gs, sf::Keyboard::Key key, bool) {
     using K = sf::Keyboard;
     SpecialStageState& s = gs.world.special;
-    if (key == K::A || key == K::Left) pressSpecialKey(s, SpecialKey::TurnLeft);
-    else if (key == K::D || key == K::Right) pressSpecialKey(s, SpecialKey::TurnRight);
-    else if (key == K::W || key == K::Space || key == K::Up) pressSpecialKey(s, SpecialKey::Jump);
+    const Controls& c = gs.controls;
+    if (isActionKey(c, Action::Left, key) || key == K::Left) pressSpecialKey(s, SpecialKey::TurnLeft);
+    else if (isActionKey(c, Action::Right, key) || key == K::Right) pressSpecialKey(s, SpecialKey::TurnRight);
+    else if (isActionKey(c, Action::Jump, key) || key == K::Space || key == K::Up)
+        pressSpecialKey(s, SpecialKey::Jump);
     return false;
 }
 
