@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libarchive-dev fonts-liberation
+PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libx11-dev libarchive-dev fonts-liberation
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
           xdotool iproute2 chromium)
 

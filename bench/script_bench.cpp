@@ -30,12 +30,40 @@ void BM_ScriptBudgetFiring(benchmark::State& state) {
     auto script = zelk::compileScript(kBudgetHandler);
     world->script.scripts.push_back(script);
     for (auto _ : state) {
+        beginScriptFrame(*world);  // a firing per frame, as in play
         raiseScriptEvent(*world, "jump");
         benchmark::DoNotOptimize(script->steps);
     }
     state.counters["steps"] = static_cast<double>(script->steps);
 }
 BENCHMARK(BM_ScriptBudgetFiring)->Unit(benchmark::kMicrosecond);
+
+// The worst script we know: eight handlers due every frame, each looping
+// 100 x 100 over a say whose long text is filled in from many variables.
+std::string hostileScript() {
+    std::string text;
+    while (text.size() < 4000) text += "{x}{gems}{hearts}{score}";
+    std::string s;
+    for (int h = 0; h < 8; ++h)
+        s += "every 0:\n  repeat 100:\n    repeat 100:\n      say \"" + text + "\"\n";
+    return s;
+}
+
+// One frame of play's script work with that script enabled.
+void BM_ScriptHostileFrame(benchmark::State& state) {
+    auto world = std::make_unique<World>();
+    world->view = PlayView::Course;
+    world->player.body.position = sf::Vector2f(100.f, 400.f);
+    auto script = zelk::compileScript(hostileScript());
+    if (!script->error.empty()) state.SkipWithError(script->error.c_str());
+    world->script.scripts.push_back(script);
+    for (auto _ : state) {
+        beginScriptFrame(*world);
+        updateScripts(*world, 0.1f);  // every handler due in every frame measured
+        world->events.clear();
+    }
+}
+BENCHMARK(BM_ScriptHostileFrame)->Unit(benchmark::kMicrosecond);
 
 // A 2,000-line script: 200 handlers of ten lines each.
 std::string largeScript() {

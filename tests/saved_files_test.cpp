@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/game_state.h"
 #include "app/saved_files.h"
 #include "platform/platform.h"
@@ -158,11 +162,21 @@ TEST(AtomicWrite, AFailedWriteLeavesTheOldFileIntact) {
     TempAppData app;
     saveSettings(Settings{true, true, true, 10, 20});
     ASSERT_EQ(app.read("settings.txt"), "1 1 1 10 20");
-    // A directory squatting on the temporary name makes the write fail.
-    std::filesystem::create_directory(app.dir() + "settings.txt.tmp");
-    std::filesystem::create_directory(app.dir() + "settings.txt.tmp/x");
-    EXPECT_FALSE(writeFileAtomic(app.dir() + "settings.txt", "0 0 0 70 70"));
+    // A file size limit of 4 bytes makes the write fail half-way, as a full
+    // disk would (the signal it raises is ignored, so write() reports it).
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4;
+    auto previous = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    bool written = writeFileAtomic(app.dir() + "settings.txt", "0 0 0 70 70");
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
     EXPECT_EQ(app.read("settings.txt"), "1 1 1 10 20");
+    for (const auto& e : std::filesystem::directory_iterator(app.dir()))
+        EXPECT_EQ(e.path().filename(), "settings.txt") << "the temporary file was left behind";
 }
 
 TEST(AtomicWrite, UnusableAppDataFolderWritesNothingAndReadsDefaults) {

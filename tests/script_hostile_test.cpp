@@ -62,9 +62,9 @@ TEST(ScriptHostile, OversizedAndOddBytes) {
     EXPECT_EQ(compileAndRun(big), "line 2: the script is longer than 1 MB");
     EXPECT_EQ(compileAndRun(std::string("on start:\n  say \"a\0b\"", 21)), "ok");
     EXPECT_EQ(compileAndRun(std::string("on start:\n  set x\0 1", 20)),
-              std::string("line 2: I don't understand the character '") + '\0' + "'");
+              std::string("line 2: I don't understand the character '\\x00'"));
     EXPECT_EQ(compileAndRun("\xEF\xBB\xBFon start:\n  stop"),
-              "line 1: I don't understand the character '\xEF'");
+              "line 1: I don't understand the character '\\xef'");  // shown escaped, never raw
     EXPECT_EQ(compileAndRun("on start:\r\n  set x 1\r\r\n"), "ok");  // a stray CR is a blank
     EXPECT_EQ(compileAndRun("on start:\n  set x " + std::string(5000, '9') + " * 0"), "ok");
     EXPECT_EQ(compileAndRun("every " + std::string(60, '9') + ":\n  stop"), "ok");
@@ -271,4 +271,49 @@ TEST(ScriptHostile, HugeSayTextsAreFilledInFromTheirStartOnly) {
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], std::string(kMaxSayTextBytes, 'a'));
     EXPECT_EQ(said[1], std::string(4000, 'b') + "0");
+}
+
+TEST(ScriptHostile, TheSayLimitIsOnTheFilledInTextSoALongNameIsStillOneName) {
+    auto s = compileScript("on start:\n  say \"[{" + std::string(5000, 'v') + "}]\"");
+    ASSERT_EQ(s->error, "");
+    std::vector<std::shared_ptr<Script>> list{s};
+    std::string said;
+    ScriptHooks hooks;
+    hooks.runCommand = [&](const Stmt&, std::span<const float>, const std::string& text) { said = text; };
+    fireEvent(list, "start", hooks);
+    EXPECT_EQ(said, "[0]");
+}
+
+TEST(ScriptHostile, ErrorMessagesShowOddBytesEscaped) {
+    auto s = compileScript("on jump:\n  \x1b[31mboom\xc3\xa9\n");
+    ASSERT_NE(s->error, "");
+    EXPECT_NE(s->error.find("\\x1b"), std::string::npos) << s->error;
+    for (unsigned char c : s->error) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << s->error;
+}
+
+// Eight heavy "every 0:" handlers: together they get one frame's budget;
+// the ones it cannot pay for wait, still due, for the next frame.
+TEST(ScriptHostile, AllHandlersOfAFrameShareItsBudget) {
+    std::string source;
+    for (int h = 0; h < 8; ++h)
+        source += "every 0:\n  add runs" + std::to_string(h) + " 1\n  repeat 100:\n    repeat 100:\n      say \"" +
+                  repeatText("{x}", 1000) + "\"\n";
+    auto s = compileScript(source);
+    ASSERT_EQ(s->error, "");
+    long frame = kFrameWorkBudget;
+    ScriptHooks hooks;
+    hooks.frameWork = &frame;
+    hooks.runCommand = [](const Stmt&, std::span<const float>, const std::string&) {};
+    tickEvery(*s, 0.1f, hooks);  // every handler due (0.1 s is the shortest interval)
+    EXPECT_LE(frame, 0);
+    EXPECT_GE(frame, -(kWorkBudget + kStepBudget));
+    int ran = 0;
+    for (int h = 0; h < 8; ++h) ran += s->variables["runs" + std::to_string(h)] > 0.f;
+    EXPECT_GT(ran, 0);
+    EXPECT_LT(ran, 8);
+    for (int f = 0; f < 8; ++f) {
+        frame = kFrameWorkBudget;
+        tickEvery(*s, 0.1f, hooks);
+    }
+    for (int h = 0; h < 8; ++h) EXPECT_GT(s->variables["runs" + std::to_string(h)], 0.f) << h;
 }

@@ -76,7 +76,7 @@ TEST(ScriptLexer, ReportsBadCharactersAndOpenQuotes) {
         {"a ! b", "line 1: I don't understand the character '!'"},
         {"x = 5;", "line 1: I don't understand the character ';'"},
         {"say \"hello", "line 1: a text in quotes is missing its closing \""},
-        {"caf\xC3\xA9", "line 1: I don't understand the character '\xC3'"},
+        {"caf\xC3\xA9", "line 1: I don't understand the character '\\xc3'"},  // escaped, never raw
         {"{gems}", "line 1: I don't understand the character '{'"},
     };
     for (const auto& c : cases) {

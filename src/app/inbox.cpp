@@ -24,8 +24,10 @@ void readModsInbox(GameState& gs) {
     std::string moved = dir + "mods_installed.reading";
     // Moving first means a writer adding to the file right now starts a new
     // one. A moved list that could not be read stays for the next look.
-    std::error_code ec;
-    if (!std::filesystem::exists(moved, ec) && std::rename(inbox.c_str(), moved.c_str()) != 0) return;
+    // Only a readable file is taken: a folder or a FIFO of that name is left alone.
+    bool leftover = playerFileState(moved) == FileRead::Read;
+    if (!leftover && (playerFileState(inbox) != FileRead::Read || std::rename(inbox.c_str(), moved.c_str()) != 0))
+        return;
     std::string text;
     if (!readFileLimited(moved, text, kMaxInboxFile)) return;
     std::istringstream lines(text);

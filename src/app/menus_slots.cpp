@@ -1,7 +1,10 @@
 // Save-slot screen and new-game screen.
 #include <SFML/Graphics/RectangleShape.hpp>
 
+#include <cmath>
+
 #include "app/game_state.h"
+#include "app/status.h"
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "game/cast/character_look.h"
@@ -26,9 +29,16 @@ void takeProgress(GameState& gs, const SaveSlot& s) {
 }
 
 // Loads the round and puts the player at the given position in play.
+// A saved position the player can play from: finite and within reach of
+// the course (a float far up can no longer fall back down).
+bool playablePosition(const World& world, sf::Vector2f p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= -1000.f && p.x <= world.round.courseLength + 1000.f &&
+           p.y >= -5000.f && p.y <= kFallOutY;
+}
+
 void enterPlay(GameState& gs, int zone, int round, sf::Vector2f position) {
     startRound(gs.world, zone, round);
-    placePlayer(gs.world.player, position);
+    placePlayer(gs.world.player, playablePosition(gs.world, position) ? position : gs.world.round.startPosition);
     applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
     gs.paused = false;
     gs.screen = Screen::Playing;
@@ -44,6 +54,10 @@ void deleteSlot(GameState& gs, int slot) {
 namespace menus {
 
 void pickSlot(GameState& gs, int slot) {
+    if (!slotReadable(slot)) {  // never replaced: the player may still rescue it
+        showStatus(gs, "Can't read " + slotFileName(slot) + " - left as it is", "");
+        return;
+    }
     gs.currentSlot = slot;
     gs.noSaveMode = false;
     bool existed = slotExists(slot);

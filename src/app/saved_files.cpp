@@ -118,7 +118,9 @@ SaveSlot parseSlot(const std::string& text) {
     SaveSlot s;
     auto in = classicReader(text);
     // Each value is read in turn; the first that fails leaves it and the rest at their defaults.
-    bool ok = bool(in >> s.playerX) && bool(in >> s.playerY);
+    float x = 0.f, y = 0.f;
+    bool ok = bool(in >> x) && bool(in >> y);
+    if (ok) s.playerX = x, s.playerY = y;
     int* ints[] = {&s.world,      &s.character,    &s.round,      &s.stoneCount,
                    &s.stonesMask, &s.zone,         &s.templeOpened, &s.divineMask};
     for (int* field : ints) {
@@ -141,19 +143,27 @@ std::string formatSlot(const SaveSlot& s) {
     return out.str();
 }
 
-std::string slotPath(int index) { return appDataDir() + "save" + std::to_string(index + 1) + ".txt"; }
+std::string slotFileName(int index) { return "save" + std::to_string(index + 1) + ".txt"; }
+std::string slotPath(int index) { return appDataDir() + slotFileName(index); }
 
-bool slotExists(int index) {
-    FILE* f = std::fopen(slotPath(index).c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
-}
+bool slotExists(int index) { return playerFileState(slotPath(index)) != FileRead::Missing; }
+
+bool slotReadable(int index) { return playerFileState(slotPath(index)) != FileRead::Unreadable; }
 
 SaveSlot loadSlot(int index) {
     std::string text;
     readFileLimited(slotPath(index), text, kMaxPlayerFile);
     return parseSlot(text);
+}
+
+std::vector<std::string> unreadablePlayerFiles() {
+    std::vector<std::string> names = {"settings.txt", "player_name.txt", "achievements.txt", "mods_enabled.txt"};
+    for (int i = 0; i < kSlotCount; ++i) names.push_back(slotFileName(i));
+    for (int i = 1; i <= 3; ++i) names.push_back("maker" + std::to_string(i) + ".txt");
+    std::vector<std::string> unreadable;
+    for (const std::string& name : names)
+        if (playerFileState(appDataDir() + name) == FileRead::Unreadable) unreadable.push_back(name);
+    return unreadable;
 }
 
 void writeSlot(int index, const SaveSlot& s) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/player_name.h"
 
@@ -46,11 +47,19 @@ void saveSettings(const GameState& gs);
 std::string loadPlayerName();
 void savePlayerName(const std::string& name);
 
+std::string slotFileName(int index);  // "save1.txt" ...
 std::string slotPath(int index);
+// A slot file is there (a FIFO or folder in its place is not); and whether
+// it can be read (one that cannot is never replaced).
 bool slotExists(int index);
+bool slotReadable(int index);
 SaveSlot loadSlot(int index);
 void writeSlot(int index, const SaveSlot& s);
 void clearSlot(int index);
+
+// The player files that exist but cannot be read (they are left as they
+// are: every write to them is skipped).
+std::vector<std::string> unreadablePlayerFiles();
 
 // Writes the live game to the current slot (see the rules in saved_files.cpp).
 void saveProgress(GameState& gs);

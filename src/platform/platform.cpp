@@ -79,29 +79,3 @@ void openExternal(const std::string& target) {
     waitpid(child, &status, 0);
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& contents) {
-    std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool readFileLimited(const std::string& path, std::string& out, size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.clear();
-    char buffer[4096];
-    while (out.size() < maxBytes && in) {
-        in.read(buffer, std::streamsize(std::min(sizeof(buffer), maxBytes - out.size())));
-        out.append(buffer, size_t(in.gcount()));
-    }
-    return true;
-}

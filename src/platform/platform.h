@@ -25,10 +25,6 @@ std::string shippedFilePath(const std::string& relative);
 // without a shell and without waiting.
 void openExternal(const std::string& target);
 
-// Writes a whole file through a temporary file in the same folder and a
-// rename, so a crash or a full disk never leaves a half-written file.
-// Returns false (and leaves any old file as it was) when writing fails.
-bool writeFileAtomic(const std::string& path, const std::string& contents);
-
-// Reads at most maxBytes of a file; false when it cannot be opened.
-bool readFileLimited(const std::string& path, std::string& out, size_t maxBytes = 1 << 20);
+// Player files: reading never blocks and never reads anything but a
+// regular file; writing goes through a temporary file; see files.h.
+#include "platform/files.h"

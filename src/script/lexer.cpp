@@ -70,8 +70,30 @@ bool isOneCharSymbol(char c) {
 
 }  // namespace
 
+namespace {
+
+// Messages quote the script's own words; a control or non-ASCII byte is
+// shown as \xHH, so a message never carries raw terminal codes or broken
+// text to the mods screen or a console.
+std::string escapedForMessage(const std::string& text) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 bool setError(Script& script, int line, const std::string& message) {
-    if (script.error.empty()) script.error = "line " + std::to_string(line) + ": " + message;
+    if (script.error.empty()) script.error = "line " + std::to_string(line) + ": " + escapedForMessage(message);
     return false;
 }
 

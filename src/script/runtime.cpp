@@ -14,7 +14,7 @@ namespace {
 // A run that has spent its work budget stops where it is: the statement
 // whose values were cut short does not take effect.
 bool outOfWork(Script& script) {
-    if (script.work <= kWorkBudget) return false;
+    if (script.work <= script.workLimit) return false;
     script.stopped = true;
     return true;
 }
@@ -53,7 +53,7 @@ void runSetOrAdd(Script& script, const Stmt& stmt, const ScriptHooks& hooks) {
     if (!hooks.runCommand || outOfWork(script)) return;
     std::string text;
     if (stmt.kind == StmtKind::Say)
-        text = interpolate(script, std::string_view(stmt.text).substr(0, kMaxSayTextBytes), hooks);
+        text = interpolate(script, stmt.text, hooks);
     if (outOfWork(script)) return;
     hooks.runCommand(stmt, std::span<const float>(values.data(), count), text);
 }
@@ -80,20 +80,26 @@ void runBlock(Script& script, const std::vector<Stmt>& block, const ScriptHooks&
     }
 }
 
-void runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks) {
-    script.steps = 0;
-    script.work = 0;
-    script.stopped = false;
-    runBlock(script, handler.body, hooks);
-}
-
 namespace {
 
 long spentInRun(const Script& script) {
-    return std::min(script.steps, kStepBudget) + std::min(script.work, kWorkBudget);
+    return std::min(script.steps, kStepBudget) + std::min(script.work, script.workLimit);
 }
 
+bool frameBudgetLeft(const ScriptHooks& hooks) { return !hooks.frameWork || *hooks.frameWork > 0; }
+
 }  // namespace
+
+bool runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks) {
+    if (!frameBudgetLeft(hooks)) return false;
+    script.steps = 0;
+    script.work = 0;
+    script.stopped = false;
+    script.workLimit = hooks.frameWork ? std::min(kWorkBudget, *hooks.frameWork) : kWorkBudget;
+    runBlock(script, handler.body, hooks);
+    if (hooks.frameWork) *hooks.frameWork -= spentInRun(script);
+    return true;
+}
 
 void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::string& event,
                const ScriptHooks& hooks) {
@@ -104,8 +110,7 @@ void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::stri
         long used = 0;
         for (const EventHandler& handler : script->handlers) {
             if (handler.kind != kind) continue;
-            if (used >= kScriptFiringBudget) break;
-            runHandler(*script, handler, hooks);
+            if (used >= kScriptFiringBudget || !runHandler(*script, handler, hooks)) break;
             used += spentInRun(*script);
         }
     }
@@ -114,14 +119,24 @@ void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::stri
 void tickEvery(Script& script, float dt, const ScriptHooks& hooks) {
     if (!script.error.empty()) return;
     long used = 0;
-    for (EventHandler& handler : script.handlers) {
+    std::size_t count = script.handlers.size();
+    std::size_t start = script.everyCursor < count ? script.everyCursor : 0;
+    script.everyCursor = 0;
+    // From the handler a spent frame stopped at, round to it again: a
+    // heavy handler early in the list cannot keep the later ones waiting.
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = (start + n) % count;
+        EventHandler& handler = script.handlers[i];
         if (handler.kind != EventKind::Every) continue;
         handler.timer += dt;
-        if (handler.timer >= handler.interval && used < kScriptFiringBudget) {
-            handler.timer = 0.f;
-            runHandler(script, handler, hooks);
-            used += spentInRun(script);
+        if (handler.timer < handler.interval) continue;
+        if (used >= kScriptFiringBudget || !frameBudgetLeft(hooks)) {  // it waits, still due, for the next frame
+            if (script.everyCursor == 0) script.everyCursor = i;
+            continue;
         }
+        handler.timer = 0.f;
+        runHandler(script, handler, hooks);
+        used += spentInRun(script);
     }
 }
 

@@ -44,6 +44,10 @@ struct ScriptHooks {
     // draw from the same sequence as the rest of play. Unset: the script's
     // own sequence.
     std::function<int()> randomNumber;
+
+    // The work left to this frame for all handlers of all scripts (see
+    // kFrameWorkBudget); null: each run has only its own budget.
+    long* frameWork = nullptr;
 };
 
 // Runs every handler of `event` in each script with no error, scripts in
@@ -58,8 +62,10 @@ void fireEvent(std::span<const std::shared_ptr<Script>> scripts, const std::stri
 // Past kScriptFiringBudget statements, due handlers wait for a later frame.
 void tickEvery(Script& script, float dt, const ScriptHooks& hooks);
 
-// One handler run: resets the budget and the stop flag, runs the body.
-void runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks);
+// One handler run: resets the budget and the stop flag, runs the body,
+// and takes what it spent from the frame's budget. False (nothing run)
+// when the frame's budget is spent.
+bool runHandler(Script& script, const EventHandler& handler, const ScriptHooks& hooks);
 
 void runBlock(Script& script, const std::vector<Stmt>& block, const ScriptHooks& hooks);
 

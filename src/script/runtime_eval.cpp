@@ -181,7 +181,7 @@ void storeVariableFirst(Script& script, const Stmt& stmt, float value, const Scr
 }
 
 float evaluateInRunFirst(Script& script, const Expr* e, const ScriptHooks& hooks) {
-    return evaluateWithin(script, e, hooks, kWorkBudget);
+    return evaluateWithin(script, e, hooks, script.workLimit);
 }
 
 float evaluate(Script& script, const Expr* e, const ScriptHooks& hooks) {
@@ -214,20 +214,23 @@ std::string formatNumber(float value) {
 
 std::string interpolate(Script& script, std::string_view text, const ScriptHooks& hooks) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), kMaxSayTextBytes));
     std::size_t i = 0;
-    while (i < text.size()) {
+    // The limit is on the text filled in: a long {name} is still one name.
+    while (i < text.size() && out.size() < kMaxSayTextBytes && script.work <= script.workLimit) {
         std::size_t open = text.find('{', i);
         if (open == std::string_view::npos) break;
         std::size_t close = text.find('}', open + 1);
         if (close == std::string_view::npos) break;  // the rest, "{" included, is copied
         out.append(text.substr(i, open - i));
         std::string name(text.substr(open + 1, close - open - 1));
-        ++script.work;
+        script.work += kSayGroupWork;
         out += formatNumber(lookupVariable(script, name, hooks));
         i = close + 1;
     }
-    out.append(text.substr(i));
+    if (out.size() < kMaxSayTextBytes && i < text.size()) out.append(text.substr(i));
+    if (out.size() > kMaxSayTextBytes) out.resize(kMaxSayTextBytes);
+    script.work += long(out.size()) / kSayBytesPerWork;
     return out;
 }
 

@@ -18,7 +18,7 @@ void storeVariableFirst(Script& script, const Stmt& stmt, float value, const Scr
 // Evaluation inside a handler run: past the run's work budget every
 // operand reads 0 (the caller then stops the run).
 inline float evaluateInRun(Script& script, const Expr* expr, const ScriptHooks& hooks) {
-    if (expr && expr->code.usable && script.work <= kWorkBudget - expr->code.nodes) {
+    if (expr && expr->code.usable && script.work <= script.workLimit - expr->code.nodes) {
         script.work += expr->code.nodes;
         const Instr& first = expr->code.instrs.front();
         if (expr->code.instrs.size() != 1) return runCode(expr->code, script, hooks);

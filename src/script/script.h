@@ -23,8 +23,17 @@ constexpr long kWorkBudget = 200000;
 // Statements plus work one script may spend on one event or on one frame's
 // timers, over all its handlers: thousands of handlers cannot stall play.
 constexpr long kScriptFiringBudget = 1000000;
-// A say text is filled in from at most this many of its bytes (the message
-// line shows 80 characters), so huge texts cost no more than short ones.
+// Statements plus work all scripts together may spend in one frame of play
+// (every handler of every enabled mod, events and timers alike): the worst
+// script costs a couple of milliseconds a frame, no more.
+constexpr long kFrameWorkBudget = 1000000;
+// What filling in a say text costs in work: each {name} group looks a
+// variable up by its name (about as dear as 60 expression nodes), and
+// every 8 bytes built count one.
+constexpr long kSayGroupWork = 60;
+constexpr long kSayBytesPerWork = 8;
+// A filled-in say text keeps at most this many bytes (the message line
+// shows 80 characters), so huge texts cost no more than short ones.
 constexpr std::size_t kMaxSayTextBytes = 4096;
 
 struct Script;
@@ -172,6 +181,8 @@ struct Script {
     std::map<std::string, float, std::less<>> variables;
     int steps = 0;
     long work = 0;  // nodes and {name} groups evaluated in the current run
+    long workLimit = kWorkBudget;  // the current run's: less when the frame's budget is nearly spent
+    std::size_t everyCursor = 0;   // the "every" handler a frame's budget stopped at: it goes first next
     bool stopped = false;
     // "random" without a game to ask (tools and tests): the script's own
     // sequence, the same in every run.

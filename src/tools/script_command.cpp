@@ -106,6 +106,7 @@ int runEvent(const std::shared_ptr<zelk::Script>& script, const ScriptArgs& a) {
     if (script) world->script.scripts.push_back(script);
     world->script.recordSays = true;
     for (long i = 0; i < a.times; ++i) {
+        beginScriptFrame(*world);  // each firing as in a frame of its own
         raiseScriptEvent(*world, a.event);
         applyScriptDamage(*world);  // as the next frame of play would
         world->events.clear();      // sounds: nothing plays here

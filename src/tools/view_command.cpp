@@ -22,6 +22,7 @@
 #include "game/draw/wings.h"
 #include "game/cast/zones.h"
 #include "platform/platform.h"
+#include "tools/args.h"
 #include "tools/commands.h"
 #include "tools/png_output.h"
 #include "tools/tool_world.h"
@@ -39,35 +40,21 @@ struct ViewArgs {
     std::string png;
 };
 
-bool parseInt(const std::string& s, int lo, int hi, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (s.empty() || *end != '\0' || v < lo || v > hi) return false;
-    out = int(v);
-    return true;
-}
-
-bool parseFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return !s.empty() && *end == '\0' && out == out;
-}
-
 bool parseArgs(const std::vector<std::string>& a, ViewArgs& v) {
     if (a.size() < 3) return false;
-    if (!parseInt(a[0], 0, kWorldCount - 1, v.world) || !parseInt(a[1], 0, kZonesPerWorld - 1, v.zone) ||
-        !parseInt(a[2], 1, kRoundsPerZone, v.round))
+    if (!parseIntArg(a[0], 0, kWorldCount - 1, v.world) || !parseIntArg(a[1], 0, kZonesPerWorld - 1, v.zone) ||
+        !parseIntArg(a[2], 1, kRoundsPerZone, v.round))
         return false;
     for (size_t i = 3; i < a.size(); i += 2) {
         if (i + 1 >= a.size()) return false;
         const std::string& key = a[i];
         const std::string& val = a[i + 1];
         float x = 0.f;
-        if (key == "--x" && parseFloat(val, x))
+        if (key == "--x" && parseFloatArg(val, x))
             v.x = x;
         else if (key == "--png" && !val.empty())
             v.png = val;
-        else if (key == "--character" && parseInt(val, 0, characterCount(v.world) - 1, v.character))
+        else if (key == "--character" && parseIntArg(val, 0, characterCount(v.world) - 1, v.character))
             continue;
         else
             return false;

@@ -15,6 +15,7 @@
 
 void runPlaySteps(World& world) {
     float dt = world.dt;
+    beginScriptFrame(world);
     updateForms(world, dt);
     updatePlayerMovement(world, dt);
     collectGems(world);

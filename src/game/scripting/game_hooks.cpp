@@ -248,5 +248,6 @@ zelk::ScriptHooks makeGameHooks(World& world) {
     hooks.runCommand = [&world](const zelk::Stmt& stmt, std::span<const float> args,
                              const std::string& text) { runGameCommand(world, stmt, args, text); };
     hooks.randomNumber = [&world] { return nextRandom(world.random); };
+    hooks.frameWork = &world.script.frameWork;
     return hooks;
 }

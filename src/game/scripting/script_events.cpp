@@ -1,5 +1,7 @@
 #include "game/scripting/script_events.h"
 
+#include "script/script.h"
+
 #include <algorithm>
 
 #include "game/core/world.h"
@@ -7,6 +9,7 @@
 #include "game/round/round_flow.h"
 #include "game/scripting/game_hooks.h"
 #include "script/runtime.h"
+#include "script/script.h"
 
 void raiseScriptEvent(World& world, const std::string& event) {
     if (world.view != PlayView::Course || world.script.scripts.empty()) return;
@@ -17,12 +20,23 @@ void raiseScriptEvent(World& world, const std::string& event) {
     zelk::fireEvent(scripts, event, hooks);
 }
 
+void beginScriptFrame(World& world) { world.script.frameWork = zelk::kFrameWorkBudget; }
+
 void updateScripts(World& world, float dt) {
     if (!world.script.scripts.empty()) {
         zelk::ScriptHooks hooks = makeGameHooks(world);
         auto scripts = world.script.scripts;
-        for (const auto& script : scripts)
-            if (script) zelk::tickEvery(*script, dt, hooks);
+        // From the mod a spent frame stopped at, so no mod starves the others.
+        std::size_t count = scripts.size();
+        std::size_t start = world.script.everyCursor < count ? world.script.everyCursor : 0;
+        world.script.everyCursor = 0;
+        for (std::size_t n = 0; n < count; ++n) {
+            std::size_t i = (start + n) % count;
+            if (!scripts[i]) continue;
+            bool hadBudget = world.script.frameWork > 0;
+            zelk::tickEvery(*scripts[i], dt, hooks);
+            if (hadBudget && world.script.frameWork <= 0 && world.script.everyCursor == 0) world.script.everyCursor = i;
+        }
     }
     applyScriptDamage(world);
 }

@@ -8,6 +8,9 @@ struct World;
 // the play screen is shown.
 void raiseScriptEvent(World& world, const std::string& event);
 
+// A new frame of play: all scripts together get the frame's work budget.
+void beginScriptFrame(World& world);
+
 // One frame of play for the scripts: advances every "every" timer of the
 // enabled scripts by dt (running the handlers that are due), then applies
 // the damage and death the scripts asked for.

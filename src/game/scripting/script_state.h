@@ -19,6 +19,10 @@ struct ScriptRunState {
     // fills it whenever the enabled set changes; events run them in order.
     std::vector<std::shared_ptr<zelk::Script>> scripts;
 
+    // What all scripts may still spend this frame (beginScriptFrame refills it).
+    long frameWork = 1000000;
+    std::size_t everyCursor = 0;  // the script a spent frame stopped in: its timers go first next
+
     // Damage and death asked for by "hurt" and "die", applied once per
     // frame of play after the "every" handlers.
     int queuedDamage = 0;
