@@ -28,6 +28,9 @@ PointerPoints pointerPoints(const sf::View& camera, sf::Vector2u windowSize, sf:
 
 // The 64 x 64 window icon, drawn in code.
 const sf::Image& windowIcon();
+// The same design at any size (the desktop's icons); at 64 it is the
+// window icon pixel for pixel.
+sf::Image drawIcon(unsigned size);
 
 // Opens (or re-opens) the window, windowed at the chosen window size (see
 // window_size.h) or fullscreen on the desktop mode, with the title, icon,

@@ -47,11 +47,16 @@ std::string shippedFilePath(const std::string& relative) {
     if (!ec && fs::exists(beside, ec)) return beside.string();
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n > 0) {
-        buffer[n] = '\0';
-        fs::path installed = fs::path(buffer).parent_path().parent_path() / "share" / "zelkland" /
-                             fs::path(relative).filename();
-        if (fs::exists(installed, ec)) return installed.string();
+    if (n <= 0) return relative;
+    buffer[n] = '\0';
+    fs::path program = fs::path(buffer).parent_path();
+    fs::path data = program.parent_path() / "share" / "zelkland";
+    // Beside the program (a tool started from elsewhere), then the installed
+    // data folder keeping sub-folders (wings/...), then by file name alone
+    // (docs/mods.html is installed as share/zelkland/mods.html).
+    for (const fs::path& candidate :
+         {program / relative, data / relative, data / fs::path(relative).filename()}) {
+        if (fs::exists(candidate, ec)) return candidate.string();
     }
     return relative;
 }

@@ -61,7 +61,7 @@ int writeWorldPng(const std::string& command, const World& world, const std::str
     sf::Font font;
     bool haveFont = font.loadFromFile(fontPath());
     WingPictures wings;
-    loadWingPictures(wings);
+    loadWingPictures(wings, shippedFilePath);
     PlayScene scene{world};
     scene.font = haveFont ? &font : nullptr;
     scene.view = toolCamera(world);

@@ -112,7 +112,7 @@ int renderPng(World& world, const ViewArgs& v) {
     standPlayerAt(world, v.x.value_or(world.round.startPosition.x));
     updatePlayerMovement(world, 1.f / 60.f);
     WingPictures wings;
-    loadWingPictures(wings);
+    loadWingPictures(wings, shippedFilePath);
     return writeFramePng("view", v.png, [&](sf::RenderTarget& target) { drawRound(target, sceneOf(world, wings)); });
 }
 
@@ -155,7 +155,7 @@ int playWindow(World& world, const ViewArgs& v) {
     sf::RenderWindow window(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels), "Zelkland - " + zoneAt(v.world, v.zone).name);
     window.setFramerateLimit(60);
     WingPictures wings;
-    loadWingPictures(wings);
+    loadWingPictures(wings, shippedFilePath);
     sf::Font font;
     bool haveFont = font.loadFromFile(fontPath());
     sf::Clock clock;

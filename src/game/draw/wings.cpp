@@ -13,13 +13,13 @@ const std::array<std::string, 4>& wingPicturePaths() {
     return paths;
 }
 
-void loadWingPictures(WingPictures& wings) {
+void loadWingPictures(WingPictures& wings, std::string (*locate)(const std::string&)) {
     wings.enabled = true;
     // Our own message is the one a player sees; keep the library's quiet.
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     for (size_t i = 0; i < 4; ++i) {
         auto texture = std::make_unique<sf::Texture>();
-        const std::string& path = wingPicturePaths()[i];
+        std::string path = locate ? locate(wingPicturePaths()[i]) : wingPicturePaths()[i];
         if (!texture->loadFromFile(path)) {
             std::cerr << "Could not load " << path
                       << " -- place the 'wings' folder next to Zelkland. Wings disabled.\n";
