@@ -2,12 +2,14 @@
 # Zelkland set-up for Debian 12.
 #   ./setup.sh play   install what is missing, build (Release) and start the game
 #   ./setup.sh test   install what is missing, build and run every test
+#   ./setup.sh sanitize   the unit tests again, built with AddressSanitizer and
+#                         UndefinedBehaviorSanitizer (CI runs it after test)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libx11-dev libarchive-dev fonts-liberation
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
-          xdotool iproute2 chromium)
+          xdotool iproute2 chromium desktop-file-utils appstream)
 
 install_missing() {
     local missing=()
@@ -42,8 +44,18 @@ case "${1:-}" in
         xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
             ctest --test-dir build/test --output-on-failure -j "$(nproc)"
         ;;
+    sanitize)
+        install_missing
+        cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELK_SANITIZE=ON \
+              -DZELK_BENCH=OFF >/dev/null
+        cmake --build build/sanitize -j "$(nproc)" --target zelk_tests zelk_core_tests zelk_net_tests
+        export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+               LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" -E '^(e2e|layers)\.'
+        ;;
     *)
-        echo "usage: $0 play|test" >&2
+        echo "usage: $0 play|test|sanitize" >&2
         exit 2
         ;;
 esac

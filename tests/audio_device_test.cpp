@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "app/game_state.h"
 #include "app/sound.h"
+#include "audio/device/loop_stream.h"
 #include "audio/effects.h"
 #include "audio/wav.h"
 
@@ -45,8 +47,11 @@ TEST(AudioDevice, RealBackendPlaysAndRefusesBadInputQuietly) {
     b->playEffect(1, 70.f);   // never loaded: nothing
     b->playEffect(-5, 70.f);
 
-    EXPECT_TRUE(b->loadMusicSamples(0, std::vector<std::int16_t>(44100, 1000)));
-    EXPECT_FALSE(b->loadMusicSamples(1, {}));
+    const SampleLoop loop = std::make_shared<const std::vector<std::int16_t>>(44100, 1000);
+    EXPECT_TRUE(b->loadMusicLoop(0, loop));
+    EXPECT_EQ(loop.use_count(), 2);  // the stream plays this very loop
+    EXPECT_FALSE(b->loadMusicLoop(1, std::make_shared<const std::vector<std::int16_t>>()));
+    EXPECT_FALSE(b->loadMusicLoop(4, nullptr));
     b->setMusicVolume(0, false, 40.f);
     b->startMusic(0, false);
     b->startMusic(1, false);  // silent track
@@ -75,7 +80,8 @@ TEST(AudioDevice, GameStartupWithTheDeviceRunsThroughScreens) {
     GameState gs;
     buildAudio(gs, true);
     ASSERT_NE(gs.audio.backend, nullptr);
-    EXPECT_TRUE(gs.audio.tracks[0].hasSound);
+    EXPECT_TRUE(gs.audio.tracks[0].hasSound);  // the title's song, ready for the first frame
+    EXPECT_FALSE(gs.audio.tracks[kSpecialZoneTrack].hasSound);
     const std::string wav = tempFile("mod.wav");
     ASSERT_TRUE(writeWavFile(wav, std::vector<std::int16_t>(4410, 300)));
     for (Screen s : {Screen::Title, Screen::Playing, Screen::MessageCard, Screen::Playing, Screen::SpecialStage}) {
@@ -83,6 +89,7 @@ TEST(AudioDevice, GameStartupWithTheDeviceRunsThroughScreens) {
         updateMusic(gs);
         playEffect(gs, "jump");
     }
+    EXPECT_TRUE(gs.audio.tracks[kSpecialZoneTrack].hasSound);  // rendered when it was first wanted
     applyModMusic(gs, wav);
     EXPECT_TRUE(gs.audio.modMusicReady);
     gs.screen = Screen::Playing;
@@ -94,6 +101,56 @@ TEST(AudioDevice, GameStartupWithTheDeviceRunsThroughScreens) {
     updateMusic(gs);
     EXPECT_EQ(gs.audio.currentTrack, zoneTrack(0, 0));
     fs::remove(wav);
+}
+
+namespace {
+
+// A loop whose every sample is its own index, so any seam or skip shows.
+SampleLoop countingLoop(std::size_t length) {
+    std::vector<std::int16_t> samples(length);
+    for (std::size_t i = 0; i < length; ++i) samples[i] = static_cast<std::int16_t>(i % 30000);
+    return std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+}
+
+}  // namespace
+
+// What the stream hands the device, chunk after chunk, is the loop over and
+// over: the sample after the last is the first, whatever the loop's length
+// against the chunk size, and every chunk points into the loop itself.
+TEST(AudioDevice, LoopStreamRepeatsTheLoopWithoutASeam) {
+    if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
+    for (std::size_t length : {std::size_t(1), std::size_t(3), LoopStream::kChunkSamples,
+                               LoopStream::kChunkSamples + 1, std::size_t(50001)}) {
+        SCOPED_TRACE(length);
+        LoopStream stream(countingLoop(length));
+        const std::int16_t* begin = stream.loop()->data();
+        std::vector<std::int16_t> heard;
+        while (heard.size() < 3 * length + 7) {
+            const sf::SoundStream::Chunk chunk = stream.nextChunk();
+            ASSERT_GT(chunk.sampleCount, 0u);
+            ASSERT_LE(chunk.sampleCount, LoopStream::kChunkSamples);
+            ASSERT_GE(chunk.samples, begin);
+            ASSERT_LE(chunk.samples + chunk.sampleCount, begin + length);
+            heard.insert(heard.end(), chunk.samples, chunk.samples + chunk.sampleCount);
+        }
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            ASSERT_EQ(heard[i], static_cast<std::int16_t>((i % length) % 30000)) << "sample " << i;
+        stream.stop();  // back to the start, as every new start of the track is
+        EXPECT_EQ(stream.position(), 0u);
+        EXPECT_EQ(stream.nextChunk().samples, begin);
+    }
+}
+
+// Played on the device, the stream never runs out and stops when asked.
+TEST(AudioDevice, LoopStreamKeepsPlayingUntilStopped) {
+    if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
+    LoopStream stream(countingLoop(500));  // far shorter than a chunk
+    stream.play();
+    sf::sleep(sf::milliseconds(120));
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);
+    stream.stop();
+    EXPECT_EQ(stream.getStatus(), sf::SoundSource::Stopped);
+    EXPECT_EQ(stream.position(), 0u);
 }
 
 namespace {

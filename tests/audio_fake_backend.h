@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 struct FakeAudioBackend final : AudioBackend {
     std::vector<std::string>& log;
     std::set<std::string> unopenable;  // paths whose file does not open as music
+    std::map<int, SampleLoop> loops;   // the loop each track's sound plays, as handed over
 
     explicit FakeAudioBackend(std::vector<std::string>& sink) : log(sink) {}
 
@@ -25,9 +27,11 @@ struct FakeAudioBackend final : AudioBackend {
         log.push_back("open " + std::to_string(track) + " " + path);
         return unopenable.count(path) == 0;
     }
-    bool loadMusicSamples(int track, const std::vector<std::int16_t>& samples) override {
-        log.push_back("samples " + std::to_string(track) + " " + std::to_string(samples.size()));
-        return !samples.empty();
+    bool loadMusicLoop(int track, SampleLoop loop) override {
+        log.push_back("samples " + std::to_string(track) + " " + std::to_string(loop ? loop->size() : 0));
+        const bool ok = loop && !loop->empty();
+        loops[track] = ok ? std::move(loop) : nullptr;
+        return ok;
     }
     void startMusic(int track, bool fromFile) override { log.push_back("start " + where(track, fromFile)); }
     void stopMusic(int track, bool fromFile) override { log.push_back("stop " + where(track, fromFile)); }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/game_state.h"
 #include "app/screen_table.h"
 #include "app/sound.h"
+#include "audio/songs.h"
 #include "audio_fake_backend.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +141,7 @@ protected:
         gs.audio = AudioState{};
         gs.audio.backend = std::move(backend);
         for (int i = 0; i < kTrackCount; ++i) gs.audio.tracks[i].slot = i;
+        for (int i = 0; i < kTrackCount; ++i) gs.audio.tracks[i].loaded = true;
         for (int i = 0; i < kSongTrackCount; ++i) gs.audio.tracks[i].hasSound = true;
         gs.audio.effectLoaded.fill(true);
         gs.audio.appliedMusicVolume = gs.musicVolume;
@@ -354,7 +357,38 @@ TEST(AudioWithoutBackend, EverythingIsSilentAndSafe) {
     EXPECT_EQ(gs.audio.currentTrack, kNoTrack);
 }
 
-TEST(AudioStartup, RendersEverySongUnlessAMusicFileOpensInstead) {
+namespace {
+
+bool startsWith(const std::string& line, const std::string& prefix) { return line.rfind(prefix, 0) == 0; }
+
+long countStarting(const Log& log, const std::string& prefix) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return startsWith(l, prefix); });
+}
+
+}  // namespace
+
+TEST(AudioStartup, OnlyTheTitleMusicIsReadyBeforeTheFirstFrame) {
+    Log log;
+    GameState gs;
+    gs.screen = Screen::Title;
+    buildAudio(gs, std::make_unique<FakeAudioBackend>(log));
+    EXPECT_EQ(countStarting(log, "samples "), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "samples 0 604800"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "volume 0 sound 70"), 1);
+    EXPECT_EQ(countStarting(log, "effect-load "), kEffectCount);  // effects are all built
+    EXPECT_TRUE(gs.audio.tracks[0].hasSound);
+    for (int i = 1; i < kTrackCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gs.audio.tracks[i].loop, nullptr);
+        EXPECT_FALSE(gs.audio.tracks[i].hasSound || gs.audio.tracks[i].fileInUse);
+    }
+    // The first frame starts it, as before, with nothing left to render.
+    log.clear();
+    updateMusic(gs);
+    EXPECT_EQ(log, Log{"start 0 sound"});
+}
+
+TEST(AudioStartup, EachTrackOpensItsFileOrRendersItsSongWhenFirstPlayed) {
     TempDir dir;
     dir.file("music/virtual_factory.ogg");
     dir.file("music/drowning.ogg");
@@ -366,26 +400,165 @@ TEST(AudioStartup, RendersEverySongUnlessAMusicFileOpensInstead) {
     backend->unopenable.insert("music/drowning.ogg");
     GameState gs;
     buildAudio(gs, std::move(backend));
+    EXPECT_EQ(countStarting(log, "open "), 0);  // none of those files is looked at yet
+    for (int track = 0; track < kTrackCount; ++track) switchMusic(gs.audio, track);
     fs::current_path(before);
 
     auto has = [&log](const std::string& line) { return std::count(log.begin(), log.end(), line) == 1; };
     EXPECT_TRUE(has("samples 0 604800"));
     EXPECT_TRUE(has("open 1 music/virtual_factory.ogg"));
-    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("samples 1 ", 0) == 0; }));
+    EXPECT_EQ(countStarting(log, "samples 1 "), 0);
     EXPECT_TRUE(has("open 10 music/drowning.ogg"));  // opens badly: the song plays instead
     EXPECT_TRUE(has("samples 10 423360"));
     EXPECT_TRUE(has("samples 12 881984"));
     EXPECT_TRUE(has("samples 2 717504"));
-    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("open 2 ", 0) == 0; }));
+    EXPECT_EQ(countStarting(log, "open 2 "), 0);
     EXPECT_TRUE(has("effect-load 0 5293"));
     EXPECT_TRUE(has("effect-load 14 33517"));
     EXPECT_TRUE(has("volume 1 file 70"));
     EXPECT_TRUE(has("volume 10 sound 70"));
+    EXPECT_TRUE(has("start 1 file"));
+    EXPECT_TRUE(has("start 10 sound"));
+    EXPECT_EQ(countStarting(log, "start 18 "), 0);  // no mod music was opened
     EXPECT_TRUE(gs.audio.tracks[1].fileInUse);
+    EXPECT_EQ(gs.audio.tracks[1].loop, nullptr);
     EXPECT_FALSE(gs.audio.tracks[10].fileInUse);
     EXPECT_TRUE(gs.audio.tracks[10].hasSound);
     EXPECT_TRUE(std::all_of(gs.audio.effectLoaded.begin(), gs.audio.effectLoaded.end(), [](bool b) { return b; }));
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("samples", 0) == 0; }), 17);
+    EXPECT_EQ(countStarting(log, "samples"), 17);
+}
+
+// The loop each track hands over on first use is the one rendering makes
+// (and the one the audio checksums hold), and the sound plays the track's
+// own copy of it.
+TEST(AudioStartup, EverySongRenderedOnFirstUseEqualsItsRendering) {
+    Log log;
+    auto backend = std::make_unique<FakeAudioBackend>(log);
+    FakeAudioBackend* fake = backend.get();
+    GameState gs;
+    buildAudio(gs, std::move(backend));
+    for (int track = 0; track < kSongTrackCount; ++track) {
+        SCOPED_TRACE(songTable()[track].name);
+        switchMusic(gs.audio, track);
+        const SampleLoop& loop = gs.audio.tracks[track].loop;
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(fake->loops[track].get(), loop.get());
+        EXPECT_TRUE(*loop == renderSong(songTable()[track].song));
+    }
+}
+
+TEST(AudioStartup, SwitchingAmongThreeSongsRendersEachOnce) {
+    Log log;
+    GameState gs;
+    buildAudio(gs, std::make_unique<FakeAudioBackend>(log));
+    const int songs[] = {zoneTrack(0, 0), kMiniBossTrack, zoneTrack(1, 2)};
+    std::map<int, const std::vector<std::int16_t>*> first;
+    for (int round = 0; round < 3; ++round)
+        for (int track : songs) {
+            switchMusic(gs.audio, track);
+            const auto* loop = gs.audio.tracks[track].loop.get();
+            if (round == 0) first[track] = loop;
+            EXPECT_EQ(loop, first[track]) << track;  // the same loop, kept
+            switchMusic(gs.audio, kNoTrack);
+        }
+    for (int track : songs) {
+        SCOPED_TRACE(track);
+        EXPECT_EQ(countStarting(log, "samples " + std::to_string(track) + " "), 1);
+        EXPECT_EQ(countStarting(log, "start " + std::to_string(track) + " sound"), 3);
+    }
+    EXPECT_EQ(countStarting(log, "samples "), 3);
+}
+
+TEST(AudioStartup, ASongFirstPlayedLateGetsTheCurrentMusicVolume) {
+    Log log;
+    GameState gs;
+    buildAudio(gs, std::make_unique<FakeAudioBackend>(log));
+    gs.musicVolume = 35;
+    gs.screen = Screen::SpecialStage;
+    log.clear();
+    updateMusic(gs);
+    EXPECT_EQ(log, (Log{"volume 0 sound 35", "samples 11 564480", "volume 11 sound 35", "start 11 sound"}));
+}
+
+// The game's own start: nothing is heard before the first frame, so the
+// device opens right after it. The first frame's song is rendered before
+// that frame and handed over as it is; the music chosen meanwhile starts and
+// the effects asked for meanwhile play once the device is there.
+TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
+    Log log;
+    auto backend = std::make_unique<FakeAudioBackend>(log);
+    FakeAudioBackend* fake = backend.get();
+    GameState gs;
+    gs.screen = Screen::Title;
+    buildAudio(gs, false);
+    awaitAudioDevice(gs);
+    const SampleLoop ahead = gs.audio.tracks[0].loop;
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_TRUE(*ahead == renderSong(songTable()[0].song));
+    for (int i = 1; i < kTrackCount; ++i) EXPECT_EQ(gs.audio.tracks[i].loop, nullptr) << i;
+
+    updateMusic(gs);  // the first frame
+    EXPECT_EQ(gs.audio.currentTrack, zoneTrack(0, 0));
+    playEffect(gs, "gem");
+    playEffect(gs, "no such effect");
+    gs.soundVolume = 0;
+    playEffect(gs, "jump");  // silenced by the volume, not kept for later
+    gs.soundVolume = 70;
+    EXPECT_TRUE(log.empty());
+
+    openAudioDevice(gs, std::move(backend));
+    ASSERT_GE(log.size(), static_cast<std::size_t>(kEffectCount));
+    for (int i = 0; i < kEffectCount; ++i) EXPECT_EQ(log[i].rfind("effect-load " + std::to_string(i) + " ", 0), 0u);
+    const Log rest(log.begin() + kEffectCount, log.end());
+    EXPECT_EQ(rest, (Log{"samples 0 604800", "volume 0 sound 70", "start 0 sound", "effect 3 70"}));
+    EXPECT_EQ(fake->loops[0].get(), ahead.get());  // not rendered again
+    EXPECT_EQ(gs.audio.tracks[0].loop.get(), ahead.get());
+
+    log.clear();
+    openAudioDevice(gs, nullptr);  // once only
+    updateMusic(gs);
+    playEffect(gs, "gem");
+    EXPECT_EQ(log, Log{"effect 3 70"});
+    EXPECT_NE(gs.audio.backend, nullptr);
+}
+
+TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
+    TempDir dir;
+    dir.file("music/paradise_valley.ogg");
+    const std::string modSong = dir.file("mymod/music.ogg");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path);
+    Log log;
+    GameState gs;
+    gs.screen = Screen::Title;
+    gs.audio.modMusicPath = modSong;  // the mods were read before the sound
+    buildAudio(gs, false);
+    awaitAudioDevice(gs);
+    EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: nothing to render
+    updateMusic(gs);
+    EXPECT_FALSE(gs.audio.modMusicReady);  // nothing opens without the device
+    openAudioDevice(gs, std::make_unique<FakeAudioBackend>(log));
+    fs::current_path(before);
+    auto has = [&log](const std::string& line) { return std::count(log.begin(), log.end(), line) == 1; };
+    EXPECT_TRUE(has("open 18 " + modSong));
+    EXPECT_TRUE(gs.audio.modMusicReady);
+    EXPECT_TRUE(has("open 0 music/paradise_valley.ogg"));
+    EXPECT_TRUE(has("start 0 file"));
+    EXPECT_EQ(countStarting(log, "samples "), 0);
+}
+
+// The mods are read before the sound is built; their music must survive it.
+TEST(AudioStartup, TheModsMusicSetBeforeTheSoundIsKept) {
+    TempDir dir;
+    const std::string song = dir.file("m.ogg");
+    Log log;
+    GameState gs;
+    gs.audio.modMusicPath = song;
+    buildAudio(gs, std::make_unique<FakeAudioBackend>(log));
+    log.clear();
+    gs.screen = Screen::Playing;
+    updateMusic(gs);
+    EXPECT_EQ(log, (Log{"open 18 " + song, "volume 18 file 70", "start 18 file"}));
 }
 
 TEST(AudioStartup, TrackMusicPaths) {
@@ -402,10 +575,15 @@ TEST(MusicTrackTest, ASongWithoutStepsLeavesASilentTrack) {
     FakeAudioBackend fake(log);
     MusicTrack track;
     track.slot = 3;
-    track.load(&fake, "", Song{140.f, {{Waveform::Square, 0.3f, " | "}}});
+    const Song empty{140.f, {{Waveform::Square, 0.3f, " | "}}};
+    track.assign("", &empty);
+    track.load(&fake);
+    track.load(&fake);  // tried once
     EXPECT_EQ(log, Log{"samples 3 0"});
+    EXPECT_TRUE(track.loaded);
     EXPECT_FALSE(track.hasSound);
     EXPECT_FALSE(track.fileInUse);
+    EXPECT_EQ(track.loop, nullptr);
     track.play(&fake);
     track.setVolume(&fake, 50.f);
     track.stop(&fake);

@@ -3,16 +3,22 @@
 #include <SFML/System/Err.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "app/game_state.h"
 #include "app/gamepad.h"
 #include "app/loop.h"
+#include "app/measure_hooks.h"
 #include "app/menus.h"
 #include "app/saved_files.h"
 #include "app/screenshot.h"
+#include "app/sound.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "game/draw/wings.h"
+#include "platform/display.h"
+#include "platform/instance.h"
+#include "platform/memory.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
 
@@ -35,12 +41,10 @@ bool pumpEvents(GameState& gs) {
     for (const sf::Event& e : events) {
         sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);
         if (e.type == sf::Event::MouseButtonPressed) pixel = {e.mouseButton.x, e.mouseButton.y};
-        sf::View menuView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
-        menuView.setViewport(gs.view.getViewport());
-        sf::Vector2f menuPoint = gs.window->mapPixelToCoords(pixel, menuView);
-        sf::Vector2f coursePoint = gs.window->mapPixelToCoords(pixel, gs.view);
-        handleEvent(gs, e, menuPoint, coursePoint);
-        if (e.type == sf::Event::KeyPressed && e.key.code == sf::Keyboard::F12) screenshot = true;
+        PointerPoints at = pointerPoints(gs.view, gs.window->getSize(), pixel);
+        handleEvent(gs, e, at.menu, at.course);
+        if (e.type == sf::Event::KeyPressed && isActionKey(gs.controls, Action::Screenshot, e.key.code))
+            screenshot = true;
     }
     return screenshot;
 }
@@ -51,9 +55,7 @@ void readHeldKeys(GameState& gs) {
         gs.input.held[size_t(k)] = focus && sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
     gs.input.leftButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Left);
     gs.input.rightButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Right);
-    sf::View menuView(sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight));
-    menuView.setViewport(gs.view.getViewport());
-    gs.input.pointer = gs.window->mapPixelToCoords(sf::Mouse::getPosition(*gs.window), menuView);
+    gs.input.pointer = pointerPoints(gs.view, gs.window->getSize(), sf::Mouse::getPosition(*gs.window)).menu;
     // Controllers add their held directions and presses on top of the keyboard.
     applyGamepad(gs, focus ? readPads() : PadReading{});
 }
@@ -61,15 +63,33 @@ void readHeldKeys(GameState& gs) {
 }  // namespace
 
 int runGame(int argc, char** argv) {
+    StartupClock startup;
+    returnLargeBlocksToTheSystem();
+    installCloseSignals();  // before any file is read: SIGTERM works from the first instant
+    std::vector<std::string> files = absoluteArguments(argc, argv);  // before leaving the current folder
     enterProgramFolder();
+    InstanceLock instance;  // held for the life of the game
+    if (handOverToRunningGame(instance, appDataDir(), files)) return 0;  // the running game installs them
     GameState gs;
-    for (int i = 1; i < argc; ++i) gs.pendingDroppedFiles.push_back(argv[i]);
+    gs.pendingDroppedFiles = files;
     if (const char* log = std::getenv("ZELKLAND_STATUS_LOG")) gs.statusLogPath = log;
     gs.testHooks = std::getenv("ZELKLAND_TEST_HOOKS") != nullptr;
+    const char* firstFrameLog = std::getenv("ZELKLAND_FIRST_FRAME_LOG");
+    const char* songTourLog = std::getenv("ZELKLAND_PLAY_EVERY_SONG");
+    SongTour songTour(songTourLog ? songTourLog : "");
+    removeLeftoverTempFiles(appDataDir());  // of saves a killed run left half-done
+    DisplayHold displayHold;  // held until the game ends
+    if (std::string display; !holdDisplay(displayHold, display)) {
+        std::cerr << "Zelkland needs a display: could not open the X display " << display << "\n";
+        return 1;
+    }
     Settings settings = loadSettings();
-    installCloseSignals();
+    gs.windowSize = loadWindowSize();
+    gs.controls = loadControls();
+    startup.step("settings");
 
     createGameWindow(gs, false);
+    startup.step("window and GL context");
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     bool fontOk = gs.font.loadFromFile(fontPath());
     sf::err().rdbuf(libraryErr);
@@ -80,13 +100,20 @@ int runGame(int argc, char** argv) {
         return 1;
     }
     gs.fontLoaded = true;
+    startup.step("font");
     applySettings(gs, settings);
     buildMenus(gs);
+    startup.step("menus");
     if (gs.fullscreen) createGameWindow(gs, true);
+    startup.step("fullscreen window");
     gs.animationClock.restart();
 
-    loadWingPictures(gs.wings);
-    buildGameData(gs, true);
+    loadWingPictures(gs.wings, shippedFilePath);
+    startup.step("wing pictures");
+    // Nothing is heard before the first frame: the sound device opens right
+    // after it, in time for the music that frame starts.
+    buildGameData(gs, false, &startup);
+    awaitAudioDevice(gs, &startup);
 
     gs.frameClock.restart();
     while (gs.window->isOpen()) {
@@ -94,10 +121,19 @@ int runGame(int argc, char** argv) {
         if (closeSignalReceived() && gs.window->isOpen()) closeGame(gs);
         readHeldKeys(gs);
         updateFrame(gs, gs.frameClock.restart().asSeconds());
+        songTour.afterUpdate(gs);
         if (!gs.window->isOpen()) break;
+        if (firstFrameLog) startup.step("first update");
         drawFrame(gs, *gs.window);
-        if (screenshot) takeScreenshot(gs, *gs.window);
+        if (screenshot || std::exchange(gs.input.screenshotWanted, false)) takeScreenshot(gs, *gs.window);
+        if (firstFrameLog) startup.step("first drawing");
         gs.window->display();
+        if (firstFrameLog) {
+            startup.step("first display");
+            writeWholeFile(firstFrameLog, startup.report());
+            firstFrameLog = nullptr;
+        }
+        openAudioDevice(gs);  // after the first frame only
     }
     return 0;
 }

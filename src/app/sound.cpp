@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/measure_hooks.h"
 #include "app/screen_table.h"
 #include "audio/songs.h"
 #include "game/cast/zones.h"
@@ -11,11 +12,28 @@ namespace {
 
 float volumeOf(int setting) { return static_cast<float>(std::clamp(setting, 0, 100)); }
 
-void loadTracks(AudioState& audio) {
+// Names each track's file and song; they are opened or rendered on first use.
+void assignTracks(AudioState& audio) {
     const auto& songs = songTable();
     for (int i = 0; i < kTrackCount; ++i) audio.tracks[i].slot = i;
     for (int i = 0; i < kSongTrackCount && i < static_cast<int>(songs.size()); ++i)
-        audio.tracks[i].load(audio.backend.get(), trackMusicPath(i), songs[i].song);
+        audio.tracks[i].assign(trackMusicPath(i), &songs[i].song);
+    audio.tracks[kModTrack].loaded = true;  // nothing of its own: applyModMusic opens its file
+}
+
+// Effects asked for while the device is awaited; more than this many in
+// that moment are dropped.
+constexpr std::size_t kMaxWaitingEffects = 16;
+
+void playEffectAt(GameState& gs, int i) {
+    AudioState& audio = gs.audio;
+    if (i < 0 || i >= kEffectCount || gs.soundVolume < 1) return;
+    if (audio.deviceLater) {
+        if (audio.waitingEffects.size() < kMaxWaitingEffects) audio.waitingEffects.push_back(i);
+        return;
+    }
+    if (!audio.backend || !audio.effectLoaded[i]) return;
+    audio.backend->playEffect(i, volumeOf(gs.soundVolume));
 }
 
 void loadEffects(AudioState& audio) {
@@ -35,25 +53,67 @@ std::string trackMusicPath(int track) {
     return "";
 }
 
-void buildAudio(GameState& gs, bool withDevice) {
-    buildAudio(gs, withDevice ? openDeviceBackend() : nullptr);
+void buildAudio(GameState& gs, bool withDevice, StartupClock* clock) {
+    std::unique_ptr<AudioBackend> backend = withDevice ? openDeviceBackend() : nullptr;
+    if (clock && withDevice) clock->step("sound device");
+    buildAudio(gs, std::move(backend), clock);
 }
 
-void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend) {
+void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock) {
+    const bool timed = clock && backend;
+    std::string modMusic = std::move(gs.audio.modMusicPath);  // the mods may have set it already
     gs.audio = AudioState{};
     gs.audio.backend = std::move(backend);
-    loadTracks(gs.audio);
+    gs.audio.modMusicPath = std::move(modMusic);
+    assignTracks(gs.audio);
     loadEffects(gs.audio);
     setMusicVolume(gs);
+    if (timed) clock->step("effects");
+    // The music of the first frame is ready before it; every other song
+    // waits until the music selection first asks for it.
+    prepareTrack(gs.audio, selectMusic(musicSituationOf(gs), kNoTrack));
+    if (timed) clock->step("title song");
 }
 
-void playEffect(GameState& gs, const std::string& name) {
-    AudioState& audio = gs.audio;
-    const int i = effectIndex(name);
-    if (i < 0 || i >= kEffectCount || !audio.backend || !audio.effectLoaded[i]) return;
-    if (gs.soundVolume < 1) return;
-    audio.backend->playEffect(i, volumeOf(gs.soundVolume));
+void awaitAudioDevice(GameState& gs, StartupClock* clock) {
+    gs.audio.deviceLater = true;
+    prepareTrack(gs.audio, selectMusic(musicSituationOf(gs), kNoTrack));
+    if (clock) clock->step("title song");
 }
+
+void openAudioDevice(GameState& gs) {
+    if (gs.audio.deviceLater) openAudioDevice(gs, openDeviceBackend());
+}
+
+void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend) {
+    AudioState& audio = gs.audio;
+    if (!audio.deviceLater) return;
+    audio.deviceLater = false;
+    audio.backend = std::move(backend);
+    loadEffects(audio);
+    // Chosen so far, but nothing was heard: start over with the device.
+    audio.currentTrack = kNoTrack;
+    audio.appliedModMusicPath.clear();  // the mods' music could not open without it
+    audio.appliedMusicVolume = -1;
+    updateMusic(gs);
+    const std::vector<int> waiting = std::move(audio.waitingEffects);
+    audio.waitingEffects.clear();
+    for (int i : waiting) playEffectAt(gs, i);
+}
+
+void prepareTrack(AudioState& audio, int track) {
+    if (track < 0 || track >= kTrackCount) return;
+    MusicTrack& t = audio.tracks[track];
+    if (audio.deviceLater) {
+        t.renderAhead();
+        return;
+    }
+    if (t.loaded || !audio.backend) return;
+    t.load(audio.backend.get());
+    if (audio.appliedMusicVolume >= 0) t.setVolume(audio.backend.get(), volumeOf(audio.appliedMusicVolume));
+}
+
+void playEffect(GameState& gs, const std::string& name) { playEffectAt(gs, effectIndex(name)); }
 
 void setMusicVolume(GameState& gs) {
     AudioState& audio = gs.audio;
@@ -68,7 +128,9 @@ void switchMusic(AudioState& audio, int track) {
     if (track == audio.currentTrack) return;
     if (audio.currentTrack != kNoTrack) audio.tracks[audio.currentTrack].stop(audio.backend.get());
     audio.currentTrack = track;
-    if (track != kNoTrack) audio.tracks[track].play(audio.backend.get());
+    if (track == kNoTrack) return;
+    prepareTrack(audio, track);
+    audio.tracks[track].play(audio.backend.get());
 }
 
 void updateMusic(GameState& gs) {

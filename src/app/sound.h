@@ -2,6 +2,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/device/backend.h"
 #include "audio/effects.h"
@@ -11,6 +12,7 @@
 
 // Sound and music entry points used by the rest of the game.
 struct GameState;
+class StartupClock;
 
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;  // null: the game is silent
@@ -23,13 +25,38 @@ struct AudioState {
     std::string modMusicPath;
     std::string appliedModMusicPath;  // the path applyModMusic last took
     int appliedMusicVolume = -1;   // the music volume the tracks last got
+    // The game's start: the sound device opens once the first frame is on
+    // screen (awaitAudioDevice). Until then the music is chosen but silent,
+    // and the effects played wait for it.
+    bool deviceLater = false;
+    std::vector<int> waitingEffects;
 };
 
-// Start-up: renders every song and effect into the real sound device when
-// withDevice is set and a device exists; otherwise the game stays silent.
-void buildAudio(GameState& gs, bool withDevice);
+// Start-up: builds every effect, and prepares the music the current screen
+// calls for, on the real sound device when withDevice is set and a device
+// exists; otherwise the game stays silent. The other songs are rendered (or
+// their music files opened) when they are first played, and kept.
+// With a clock, the device, the effects and the song are timed as its steps.
+void buildAudio(GameState& gs, bool withDevice, StartupClock* clock = nullptr);
 // The same into the given backend (null: silent, nothing is rendered).
-void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend);
+void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock = nullptr);
+
+// The game's own start, after buildAudio(gs, false): nothing is heard
+// before the first frame is on screen, so the sound device is opened (and
+// the effects built) only then, by openAudioDevice. The song of the first
+// frame's music is rendered now, so that it starts with that frame.
+void awaitAudioDevice(GameState& gs, StartupClock* clock = nullptr);
+// Opens the awaited sound device (when there is one), builds the effects,
+// starts the music the game is at and plays the effects asked for meanwhile.
+// Does nothing when no device is awaited.
+void openAudioDevice(GameState& gs);
+// The same with the given backend (null: silent).
+void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend);
+
+// Opens the track's music file or renders its song, once, and gives it the
+// music volume; switchMusic does this before a track first plays. While the
+// device is awaited the song is only rendered.
+void prepareTrack(AudioState& audio, int track);
 
 // Plays the named effect at gs.soundVolume; unknown names, effects that did
 // not load and a volume below 1 play nothing.
@@ -51,8 +78,8 @@ void setMusicVolume(GameState& gs);
 // The situation the music depends on, read from the game state.
 MusicSituation musicSituationOf(const GameState& gs);
 
-// Stops the current track and starts `track` from its beginning, unless it
-// is already the current one.
+// Stops the current track and starts `track` from its beginning (preparing
+// it first when it never played), unless it is already the current one.
 void switchMusic(AudioState& audio, int track);
 
 // Where a track's music file would be: "music/" + zone id or song name + ".ogg".

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// A rendered song loop, shared between its track and the stream playing it:
+// the samples exist once, however many hold them.
+using SampleLoop = std::shared_ptr<const std::vector<std::int16_t>>;
+
 // Everything that reaches the sound device goes through this interface, so
 // the game runs (and is tested) without one. Effects and music tracks are
 // numbered slots; rendering happens before anything is handed over.
@@ -18,9 +22,11 @@ struct AudioBackend {
     // Opens a music file as a looping stream for the track. False when it
     // cannot be opened; the track's stream is then unusable.
     virtual bool openMusicFile(int track, const std::string& path) = 0;
-    // Takes a track's rendered loop as a looping sound at volume 70, replacing
-    // any earlier sound. False: the track has no sound.
-    virtual bool loadMusicSamples(int track, const std::vector<std::int16_t>& samples) = 0;
+    // Makes a track's rendered loop its sound at volume 70, replacing any
+    // earlier one: a stream that plays the loop over and over straight from
+    // `loop`, which it keeps (no copy of the samples is made). False (for an
+    // empty loop): the track has no sound.
+    virtual bool loadMusicLoop(int track, SampleLoop loop) = 0;
 
     // Music calls act on the track's stream (fromFile) or on its sound.
     virtual void startMusic(int track, bool fromFile) = 0;  // from the beginning

@@ -1,6 +1,7 @@
 #include "audio/device/music_track.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -19,9 +20,27 @@ bool MusicTrack::openFile(AudioBackend* backend, const std::string& path) {
     return fileInUse;
 }
 
-void MusicTrack::load(AudioBackend* backend, const std::string& path, const Song& song) {
-    if (openFile(backend, path)) return;
-    hasSound = backend && backend->loadMusicSamples(slot, renderSong(song));
+void MusicTrack::assign(const std::string& musicPath, const Song* musicSong) {
+    path = musicPath;
+    song = musicSong;
+}
+
+void MusicTrack::renderAhead() {
+    if (loaded || loop || !song || musicFileAt(path)) return;
+    loop = std::make_shared<const std::vector<std::int16_t>>(renderSong(*song));
+}
+
+void MusicTrack::load(AudioBackend* backend) {
+    if (loaded || !backend) return;
+    loaded = true;
+    if (!path.empty() && openFile(backend, path)) {
+        loop.reset();
+        return;
+    }
+    if (!song) return;
+    if (!loop) loop = std::make_shared<const std::vector<std::int16_t>>(renderSong(*song));
+    hasSound = backend->loadMusicLoop(slot, loop);
+    if (!hasSound) loop.reset();
 }
 
 void MusicTrack::play(AudioBackend* backend) const {

@@ -5,16 +5,29 @@
 #include "audio/synth.h"
 
 // One piece of music: a file next to the program streamed in a loop, or
-// else its song rendered once into a looping sound. Tracks live for the
-// whole run; the backend holds the playable objects under `slot`.
+// else its song rendered once into a loop that a stream plays straight from
+// memory. Nothing is opened or rendered until the track is first wanted
+// (load); after that the track keeps what it got for the whole run. The
+// backend holds the playable objects under `slot`.
 struct MusicTrack {
     int slot = -1;
-    bool fileInUse = false;  // plays the streamed file
-    bool hasSound = false;   // the rendered song was accepted
+    std::string path;            // the music file tried first ("" for none)
+    const Song* song = nullptr;  // rendered when no file plays; outlives the track
+    bool loaded = false;         // load has run: nothing more will be opened or rendered
+    bool fileInUse = false;      // plays the streamed file
+    bool hasSound = false;       // the rendered song was accepted
+    SampleLoop loop;             // the rendered song, kept for the run
 
-    // Streams the file at path when one exists and opens; otherwise renders
-    // the song. Without a backend nothing is rendered: nothing could play it.
-    void load(AudioBackend* backend, const std::string& path, const Song& song);
+    // Names what load will play; nothing is opened or rendered yet.
+    void assign(const std::string& musicPath, const Song* musicSong);
+    // Renders the song into `loop` already, for a load to come, unless a
+    // music file lies at path (it will be played instead) or it is rendered.
+    void renderAhead();
+    // The first call with a backend streams the file at path when one exists
+    // and opens, otherwise hands the song's loop (rendered now, unless it was
+    // ahead) to the backend; later calls do nothing. Without a backend
+    // nothing happens: nothing could play it.
+    void load(AudioBackend* backend);
     // Opens path as the track's looping stream; false (and no file in use)
     // when there is no such file or it does not open as music.
     bool openFile(AudioBackend* backend, const std::string& path);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "audio/device/backend.h"
+#include "audio/device/loop_stream.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ struct EffectSlot {
 };
 
 struct TrackSlot {
-    std::unique_ptr<sf::Music> music;  // present while a file is open
-    sf::SoundBuffer buffer;
-    std::unique_ptr<sf::Sound> sound;  // present after a successful synthesis
+    std::unique_ptr<sf::Music> music;   // present while a file is open
+    std::unique_ptr<LoopStream> sound;  // present after a successful synthesis
 };
 
 template <class T>
@@ -81,13 +81,12 @@ public:
         return true;
     }
 
-    bool loadMusicSamples(int track, const std::vector<std::int16_t>& samples) override {
+    bool loadMusicLoop(int track, SampleLoop loop) override {
         TrackSlot* t = slotAt(tracks_, track);
         if (!t) return false;
         t->sound.reset();
-        if (!loadBuffer(t->buffer, samples)) return false;
-        t->sound = std::make_unique<sf::Sound>(t->buffer);
-        t->sound->setLoop(true);
+        if (!loop || loop->empty()) return false;
+        t->sound = std::make_unique<LoopStream>(std::move(loop));
         t->sound->setVolume(70.f);
         return true;
     }
