@@ -1,7 +1,6 @@
 #include "app/saved_files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <locale>
 #include <random>
@@ -41,8 +40,6 @@ std::string trimBlanks(const std::string& s) {
     size_t last = s.find_last_not_of(blanks);
     return s.substr(first, last - first + 1);
 }
-
-int stoneBits(int mask) { return std::popcount(unsigned(mask) & 127u); }
 
 }  // namespace
 
@@ -188,7 +185,7 @@ void saveProgress(GameState& gs) {
     s.world = gs.world.progress.world;
     s.character = gs.world.progress.character;
     s.round = gs.world.round.round;
-    s.stoneCount = stoneBits(gs.world.progress.stonesMask);
+    s.stoneCount = stonesIn(gs.world.progress.stonesMask);
     s.stonesMask = gs.world.progress.stonesMask;
     s.zone = gs.world.round.zone;
     s.templeOpened = gs.world.progress.templeOpened;

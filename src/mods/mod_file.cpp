@@ -81,6 +81,8 @@ void takeScript(const std::string& source, ModRecord& mod) {
 
 }  // namespace
 
+std::string lowerExtension(const fs::path& path) { return lowered(path.extension().string()); }
+
 bool parseModText(const std::string& text, ModRecord& mod) {
     bool isMod = false;
     size_t pos = 0;
@@ -118,7 +120,7 @@ fs::path findModFile(const fs::path& folder, int depth) {
         const fs::path& p = it->path();
         std::error_code typeError;
         if (it->is_directory(typeError)) folders.push_back(p);
-        else if (it->is_regular_file(typeError) && lowered(p.extension().string()) == ".txt" &&
+        else if (it->is_regular_file(typeError) && lowerExtension(p) == ".txt" &&
                  p.filename() != "course.txt")
             texts.push_back(p);
     }

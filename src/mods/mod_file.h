@@ -7,6 +7,10 @@
 // Mod text files are read up to this size; the rest is ignored.
 constexpr std::size_t kModTextLimit = 1 << 20;
 
+// A path's extension in lower case (".TXT" -> ".txt"): mod files and
+// packs are told apart by it whatever its case.
+std::string lowerExtension(const std::filesystem::path& path);
+
 // Reads the keys of a mod text into `mod` (keys it lacks keep their values).
 // True when it is a mod: a name, gravity, speed, jump, size or color key, or
 // a "code:" line whose following lines become the mod's script.

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lowered(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -101,7 +96,7 @@ std::string packFolderName(const std::string& stem) {
 }
 
 fs::path installModFile(const fs::path& file, const fs::path& modsDir, const PackLimits& limits) {
-    std::string ext = lowered(file.extension().string());
+    std::string ext = lowerExtension(file);
     std::error_code ec;
     fs::create_directories(modsDir, ec);
     if (ext == ".txt") return copyTextMod(file, modsDir);

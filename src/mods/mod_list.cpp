@@ -15,12 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool hasTextExtension(const fs::path& p) {
-    std::string ext = p.extension().string();
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".txt";
-}
-
 bool isBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
@@ -86,7 +80,7 @@ ModList scanMods(const std::string& appData) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->path().filename().string().rfind(kUnpackFolderPrefix, 0) == 0) continue;  // unpacking
-        if (it->is_directory(typeError) || hasTextExtension(it->path())) entries.push_back(it->path());
+        if (it->is_directory(typeError) || lowerExtension(it->path()) == ".txt") entries.push_back(it->path());
     }
     std::sort(entries.begin(), entries.end());
     ModList mods;

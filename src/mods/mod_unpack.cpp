@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "mods/mod_install.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,20 +28,6 @@ struct WriteCloser {
 };
 using ReadArchive = std::unique_ptr<archive, ReadCloser>;
 using WriteArchive = std::unique_ptr<archive, WriteCloser>;
-
-// Opens the pack without blocking on a FIFO or device, and only when it is
-// a regular file. -1 when it cannot be used.
-int openRegularFile(const fs::path& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
 
 ReadArchive openReader(int fd) {
     ReadArchive a(archive_read_new());
@@ -161,7 +148,7 @@ bool unpackPack(const fs::path& pack, const fs::path& target, const PackLimits& 
         why = "the target folder is missing";
         return false;
     }
-    int fd = openRegularFile(pack);
+    int fd = openRegularFile(pack.string());
     if (fd < 0) {
         why = "it cannot be read as a file";
         return false;

@@ -108,6 +108,11 @@ bool readFileLimited(const std::string& path, std::string& out, std::size_t maxB
     return readPlayerFile(path, out, maxBytes) == FileRead::Read;
 }
 
+int openRegularFile(const std::string& path) {
+    FileRead outcome;
+    return openRegular(path, outcome);
+}
+
 FileRead playerFileState(const std::string& path) {
     FileRead outcome;
     int fd = openRegular(path, outcome);

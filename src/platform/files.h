@@ -12,6 +12,10 @@ enum class FileRead { Read, Missing, Unreadable };
 FileRead readPlayerFile(const std::string& path, std::string& out, std::size_t maxBytes);
 // The same, true only when the file was read.
 bool readFileLimited(const std::string& path, std::string& out, std::size_t maxBytes = 1 << 20);
+// A descriptor open for reading when the path is a regular file (opened
+// without blocking on a FIFO or device); -1 otherwise. The caller closes it.
+int openRegularFile(const std::string& path);
+
 // What reading the file would give, without reading it.
 FileRead playerFileState(const std::string& path);
 

@@ -79,16 +79,10 @@ void printRecord(const ModRecord& m) {
     else std::cout << (m.script ? "script ok" : "script none") << "\n";
 }
 
-bool isPack(const fs::path& p) {
-    std::string ext = p.extension().string();
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".zelkmod" || ext == ".zip";
-}
-
 int lint(const fs::path& path) {
     ScratchFolder scratch;
     fs::path entry = path;
-    if (isPack(path)) {
+    if (std::string ext = lowerExtension(path); ext == ".zelkmod" || ext == ".zip") {
         // Installed into a scratch mods folder exactly as a drop would be.
         entry = installModFile(path, scratch.path / "mods");
         if (entry.empty()) {

@@ -9,6 +9,8 @@ constexpr int kZonesPerWorld = 5;
 constexpr int kRoundsPerZone = 3;
 constexpr int kStoneCount = 7;
 constexpr int kAllStones = 127;
+// How many of the seven stones a mask holds.
+inline int stonesIn(int mask) { return __builtin_popcount(unsigned(mask) & unsigned(kAllStones)); }
 
 enum ZoneStyle : int { StyleLand = 0, StyleMachine = 1, StyleWater = 2, StyleHot = 3 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "game/doomsday/doomsday.h"
+#include "game/draw/doomsday_draw_parts.h"
 #include "game/draw/objects_draw.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/draw/play_scene.h"
@@ -14,15 +15,6 @@
 
 using namespace objdraw;
 using rounddraw::jitter;
-
-namespace doomdraw {
-// In doomsday_draw_cast.cpp: everything that flies, in zone space.
-void drawDoomsdayCast(const PlayScene& scene, sf::RenderTarget& target);
-// In doomsday_draw_display.cpp, in screen space: the red edge of low energy
-// and the display (title, bars, hearts, pips, dialogue line, help).
-void drawLowEnergyEdge(sf::RenderTarget& target, const DoomsdayState& d, float time);
-void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d, float time);
-}  // namespace doomdraw
 
 namespace {
 

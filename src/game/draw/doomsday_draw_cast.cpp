@@ -9,6 +9,7 @@
 
 #include "game/core/rainbow.h"
 #include "game/doomsday/doomsday.h"
+#include "game/draw/doomsday_draw_parts.h"
 #include "game/draw/draw_round.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/draw/play_scene.h"
@@ -17,13 +18,6 @@
 
 using namespace objdraw;
 using rounddraw::jitter;
-
-namespace doomdraw {
-void drawDoomsdayCast(const PlayScene& scene, sf::RenderTarget& target);
-void addRival(sf::VertexArray& back, sf::VertexArray& glow, sf::VertexArray& body, sf::VertexArray& marks,
-              const PlayScene& scene, float r);
-float rivalRadius(float playerRadius);
-}  // namespace doomdraw
 
 namespace {
 

@@ -7,16 +7,12 @@
 
 #include "game/core/rainbow.h"
 #include "game/doomsday/doomsday.h"
+#include "game/draw/doomsday_draw_parts.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/draw/play_scene.h"
 #include "game/draw/stage_draw.h"
 
 using namespace objdraw;
-
-namespace doomdraw {
-void drawLowEnergyEdge(sf::RenderTarget& target, const DoomsdayState& d, float time);
-void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d, float time);
-}  // namespace doomdraw
 
 namespace {
 

@@ -8,18 +8,12 @@
 
 #include "game/cast/zones.h"
 #include "game/doomsday/doomsday.h"
+#include "game/draw/doomsday_draw_parts.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/draw/play_scene.h"
 
 using namespace objdraw;
 using rounddraw::jitter;
-
-namespace doomdraw {
-// `marks` go over the player: the aiming mark drawn round him.
-void addRival(sf::VertexArray& back, sf::VertexArray& glow, sf::VertexArray& body, sf::VertexArray& marks,
-              const PlayScene& scene, float r);
-float rivalRadius(float playerRadius);
-}  // namespace doomdraw
 
 namespace {
 

@@ -39,12 +39,6 @@ void startJump(SpecialStageState& s) {
     s.queuedJump = false;
 }
 
-int countBits(int mask) {
-    int n = 0;
-    for (int i = 0; i < kStoneCount; ++i) n += (mask >> i) & 1;
-    return n;
-}
-
 void awardSecretStone(World& world) {
     Progress& p = world.progress;
     int stone = -1;
@@ -56,7 +50,7 @@ void awardSecretStone(World& world) {
         return;
     }
     p.stonesMask |= 1 << stone;
-    text = "You got the " + stoneColourName(stone) + " Secret Stone!\n(" + std::to_string(countBits(p.stonesMask)) +
+    text = "You got the " + stoneColourName(stone) + " Secret Stone!\n(" + std::to_string(stonesIn(p.stonesMask)) +
            " / 7)";
     if ((p.stonesMask & kAllStones) == kAllStones) text += "\n\nYou have all 7 Secret Stones!";
 }
@@ -66,7 +60,7 @@ void awakenDivineStoneOfStage(World& world) {
     int k = world.special.divineIndex;
     p.divineMask |= 1 << k;
     std::string& text = world.special.resultText;
-    text = "Divine Stone " + std::to_string(k + 1) + " has awakened!\n(" + std::to_string(countBits(p.divineMask)) +
+    text = "Divine Stone " + std::to_string(k + 1) + " has awakened!\n(" + std::to_string(stonesIn(p.divineMask)) +
            " / 7)";
     if ((p.divineMask & kAllStones) == kAllStones) text += "\n\nAll 7 Divine Stones have awakened!";
 }

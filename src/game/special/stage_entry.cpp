@@ -9,12 +9,6 @@
 
 namespace {
 
-int heldStones(int mask) {
-    int n = 0;
-    for (int i = 0; i < kStoneCount; ++i) n += (mask >> i) & 1;
-    return n;
-}
-
 // The player waits at the return position, still, in the normal form.
 void leaveCourseAt(World& world, sf::Vector2f returnAt) {
     world.stageReturn = returnAt;
@@ -28,7 +22,7 @@ void leaveCourseAt(World& world, sf::Vector2f returnAt) {
 
 void openSpecialStage(World& world, sf::Vector2f returnAt) {
     leaveCourseAt(world, returnAt);
-    startSpecialStage(world.special, heldStones(world.progress.stonesMask & kAllStones));
+    startSpecialStage(world.special, stonesIn(world.progress.stonesMask & kAllStones));
     playSound(world, "portal");
     leavePlay(world, EnterSpecialStage{returnAt});
 }
