@@ -17,6 +17,7 @@
 #include "app/window.h"
 #include "game/draw/wings.h"
 #include "platform/display.h"
+#include "platform/drop_window.h"
 #include "platform/instance.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
@@ -38,6 +39,12 @@ bool pumpEvents(GameState& gs) {
     std::vector<sf::Event> events;
     sf::Event event;
     while (gs.window->pollEvent(event)) events.push_back(event);
+    // Files dropped on the window and the window manager's close button
+    // come to the window's own connection.
+    DropWindowNews news = pumpDropWindow(gs.dropWindow);
+    gs.pendingDroppedFiles.insert(gs.pendingDroppedFiles.end(), news.droppedFiles.begin(),
+                                  news.droppedFiles.end());
+    if (news.closeRequested) events.push_back(sf::Event{sf::Event::Closed, {}});
     for (const sf::Event& e : events) {
         sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);
         if (e.type == sf::Event::MouseButtonPressed) pixel = {e.mouseButton.x, e.mouseButton.y};

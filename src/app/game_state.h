@@ -22,6 +22,7 @@
 #include "game/draw/play_scene.h"
 #include "maker/maker_editor.h"
 #include "net/lobby.h"
+#include "platform/drop_window.h"
 #include "app/screens/true_zelk.h"
 #include "app/screens/mods_page.h"
 #include "app/screens/controls_page.h"
@@ -43,7 +44,10 @@ struct MessageCardState {
 // sound, achievements) around the play core (`world`), which runs a frame
 // of play on its own; the shell carries out what the frame asks for.
 struct GameState {
-    // Window and drawing (null window when headless).
+    // Window and drawing (null window when headless). The X11 window under
+    // the drawing window is ours (files are dropped on it); declared first,
+    // it outlives the drawing window that uses it.
+    DropWindow dropWindow;
     std::unique_ptr<sf::RenderWindow> window;
     sf::View view{sf::FloatRect(0.f, 0.f, kScreenWidth, kScreenHeight)};
     sf::Font font;

@@ -5,15 +5,14 @@
 #include "game/draw/play_display.h"
 
 PlayScene playSceneOf(const GameState& gs) {
-    PlayScene scene{gs.world};
-    scene.font = gs.fontLoaded ? &gs.font : nullptr;
-    scene.view = gs.view;
-    scene.wings = &gs.wings;
-    scene.playerPicture = gs.installedMods.picture.get();
-    scene.placing = gs.screen == Screen::DebugFly;
-    scene.ghosts = lobbyGhosts(gs);
-    scene.lobbyLine = lobbyHudLine(gs);
-    return scene;
+    return PlayScene{gs.world,
+                     gs.fontLoaded ? &gs.font : nullptr,
+                     gs.view,
+                     &gs.wings,
+                     gs.installedMods.picture.get(),
+                     gs.screen == Screen::DebugFly,
+                     lobbyGhosts(gs),
+                     lobbyHudLine(gs)};
 }
 
 void drawPlayScreenOf(const GameState& gs, sf::RenderTarget& target) {

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/window_size.h"
+#include "platform/drop_window.h"
 
 namespace {
 
@@ -54,22 +55,40 @@ PointerPoints pointerPoints(const sf::View& camera, sf::Vector2u windowSize, sf:
     return {windowPixelToView(pixel, windowSize, menuView), windowPixelToView(pixel, windowSize, camera)};
 }
 
-void createGameWindow(GameState& gs, bool fullscreen) {
+namespace {
+
+// The window is made by the platform layer (so files can be dropped on it)
+// and drawn into through its handle; without one the window library makes
+// its own, which works in every way but taking drops.
+void openDrawingWindow(GameState& gs, sf::Vector2u size, bool fullscreen) {
     sf::ContextSettings context(0, 0, 0, 1, 1);
+    unsigned long previous = gs.dropWindow.window;
+    unsigned long handle = openDropWindow(gs.dropWindow, size.x, size.y, fullscreen);
+    if (handle) {
+        gs.window->create(sf::WindowHandle(handle), context);
+    } else if (fullscreen) {
+        gs.window->create(sf::VideoMode::getDesktopMode(), "Zelkland", sf::Style::Fullscreen, context);
+    } else {
+        gs.window->create(sf::VideoMode(size.x, size.y, 32), "Zelkland", sf::Style::Default, context);
+    }
+    if (previous) destroyDropWindow(gs.dropWindow, previous);  // the drawing moved off it
+}
+
+}  // namespace
+
+void createGameWindow(GameState& gs, bool fullscreen) {
     if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
     if (fullscreen) {
-        gs.window->create(sf::VideoMode::getDesktopMode(), "Zelkland", sf::Style::Fullscreen,
-                          context);
+        openDrawingWindow(gs, desktopSize(), true);
     } else {
-        gs.window->create(sf::VideoMode(kScreenWidthPixels, kScreenHeightPixels, 32), "Zelkland",
-                          sf::Style::Default, context);
+        openDrawingWindow(gs, {kScreenWidthPixels, kScreenHeightPixels}, false);
         // Asked only now that the window holds the display: a lone probe
         // before it would be the display's last client, and a virtual X
         // server resets (refusing the window) when its last client leaves.
         sf::Vector2u desktop = desktopSize();
-        sf::Vector2u size = windowPixelSize(gs.windowSize, desktop);
-        if (size != gs.window->getSize()) placeWindow(*gs.window, size, desktop);
+        placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
     }
+    gs.window->setTitle("Zelkland");
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
     gs.window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
