@@ -6,7 +6,9 @@
 
 namespace {
 
-sf::Vector2u desktopSize() {
+sf::Vector2u desktopSize(GameState& gs) {
+    unsigned width = 0, height = 0;
+    if (desktopPixelSize(gs.dropWindow, width, height)) return {width, height};
     sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     return {desktop.width, desktop.height};
 }
@@ -79,13 +81,13 @@ void openDrawingWindow(GameState& gs, sf::Vector2u size, bool fullscreen) {
 void createGameWindow(GameState& gs, bool fullscreen) {
     if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
     if (fullscreen) {
-        openDrawingWindow(gs, desktopSize(), true);
+        openDrawingWindow(gs, desktopSize(gs), true);
     } else {
         openDrawingWindow(gs, {kScreenWidthPixels, kScreenHeightPixels}, false);
         // Asked only now that the window holds the display: a lone probe
         // before it would be the display's last client, and a virtual X
         // server resets (refusing the window) when its last client leaves.
-        sf::Vector2u desktop = desktopSize();
+        sf::Vector2u desktop = desktopSize(gs);
         placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
     }
     gs.window->setTitle("Zelkland");
@@ -99,7 +101,7 @@ void changeWindowSize(GameState& gs) {
     gs.windowSize = nextWindowSize(gs.windowSize);
     saveWindowSize(gs.windowSize);
     if (!gs.window || !gs.window->isOpen() || gs.fullscreen) return;
-    sf::Vector2u desktop = desktopSize();
+    sf::Vector2u desktop = desktopSize(gs);
     placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
     letterboxView(*gs.window, gs.view);  // the Resized event that follows does it again
 }

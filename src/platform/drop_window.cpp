@@ -82,6 +82,15 @@ void destroyDropWindow(DropWindow& target, unsigned long handle) {
     if (handle == target.window) target.window = 0;
 }
 
+bool desktopPixelSize(DropWindow& target, unsigned& width, unsigned& height) {
+    if (!target.display) target.display = XOpenDisplay(nullptr);
+    Display* display = displayOf(target);
+    if (!display) return false;
+    width = unsigned(DisplayWidth(display, DefaultScreen(display)));
+    height = unsigned(DisplayHeight(display, DefaultScreen(display)));
+    return width > 0 && height > 0;
+}
+
 DropWindowNews pumpDropWindow(DropWindow& target) {
     DropWindowNews news;
     Display* display = displayOf(target);

@@ -43,6 +43,12 @@ unsigned long openDropWindow(DropWindow& target, unsigned width, unsigned height
 // go of it.
 void destroyDropWindow(DropWindow& target, unsigned long handle);
 
+// The size of the desktop (the X screen) in pixels, asked of the window's
+// connection, which is quick, where the window library's desktop video mode
+// asks the screen's modes and takes tens of milliseconds. Connects when
+// there is no connection yet; false when the display cannot be opened.
+bool desktopPixelSize(DropWindow& target, unsigned& width, unsigned& height);
+
 // What arrived for the window since the last look.
 struct DropWindowNews {
     std::vector<std::string> droppedFiles;  // local paths, in drop order
