@@ -1,13 +1,16 @@
 // Cost of the game's audio: the effects and the title song are made before
 // the first frame, every other song when the music selection first asks for
-// it; a rendered song stays for the rest of the run.
+// it; a rendered song stays packed for the rest of the run and is unpacked
+// a chunk at a time while it plays.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "app/game_state.h"
 #include "app/sound.h"
+#include "audio/device/loop_stream.h"
 #include "audio/effects.h"
+#include "audio/packed_loop.h"
 #include "audio/songs.h"
 #include "audio/tracks.h"
 
@@ -119,11 +122,54 @@ void BM_PlayEverySong(benchmark::State& state) {
         switchMusic(gs.audio, kNoTrack);
         held = 0;
         for (const MusicTrack& t : gs.audio.tracks)
-            if (t.loop) held += static_cast<std::int64_t>(t.loop->size() * sizeof(std::int16_t));
+            if (t.loop) held += static_cast<std::int64_t>(t.loop->packedBytes());
     }
     state.counters["held_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
-    state.counters["all_songs_MB"] = static_cast<double>(allSongSamples() * 2) / (1024.0 * 1024.0);
+    state.counters["all_songs_raw_MB"] = static_cast<double>(allSongSamples() * 2) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_PlayEverySong)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Packing one rendered song, the work a song's first use adds to its
+// rendering; the label says how much of its raw size the song keeps.
+void BM_PackSong(benchmark::State& state) {
+    const NamedSong& song = songTable()[static_cast<std::size_t>(state.range(0))];
+    const std::vector<std::int16_t> raw = renderSong(song.song);
+    std::size_t packed = 0;
+    for (auto _ : state) packed = PackedLoop::pack(raw).packedBytes();
+    state.SetLabel(song.name + ", kept " + std::to_string(100 * packed / (raw.size() * 2)) + "% of raw");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(raw.size()));
+}
+BENCHMARK(BM_PackSong)->Arg(0)->Arg(kHiddenTempleTrack)->Unit(benchmark::kMillisecond);
+
+// Every song packed: what the game holds once all have played, against
+// their raw samples (the memory goal leaves about 13.5 MiB for the songs).
+void BM_PackAllSongs(benchmark::State& state) {
+    std::vector<std::vector<std::int16_t>> raw;
+    for (const NamedSong& s : songTable()) raw.push_back(renderSong(s.song));
+    std::int64_t packed = 0;
+    for (auto _ : state) {
+        packed = 0;
+        for (const auto& samples : raw) packed += static_cast<std::int64_t>(PackedLoop::pack(samples).packedBytes());
+    }
+    state.counters["packed_MiB"] = static_cast<double>(packed) / (1024.0 * 1024.0);
+    state.counters["raw_MiB"] = static_cast<double>(allSongSamples() * 2) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * allSongSamples());
+}
+BENCHMARK(BM_PackAllSongs)->Unit(benchmark::kMillisecond);
+
+// One chunk for the device, unpacked on the streaming thread every half
+// second: from a block's start (the first chunk) and from within a block
+// (every later one, as a chunk is not a whole number of blocks).
+void BM_UnpackChunk(benchmark::State& state) {
+    const PackedLoop loop = packSong(songTable()[0].song);
+    const auto from = static_cast<std::size_t>(state.range(0));
+    std::vector<std::int16_t> chunk(LoopStream::kChunkSamples);
+    for (auto _ : state) {
+        loop.unpack(from, chunk.size(), chunk.data());
+        benchmark::DoNotOptimize(chunk.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(chunk.size()));
+}
+BENCHMARK(BM_UnpackChunk)->Arg(0)->Arg(LoopStream::kChunkSamples)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

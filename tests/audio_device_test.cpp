@@ -16,6 +16,8 @@
 #include "app/sound.h"
 #include "audio/device/loop_stream.h"
 #include "audio/effects.h"
+#include "audio/packed_loop.h"
+#include "audio/songs.h"
 #include "audio/wav.h"
 
 namespace fs = std::filesystem;
@@ -47,10 +49,10 @@ TEST(AudioDevice, RealBackendPlaysAndRefusesBadInputQuietly) {
     b->playEffect(1, 70.f);   // never loaded: nothing
     b->playEffect(-5, 70.f);
 
-    const SampleLoop loop = std::make_shared<const std::vector<std::int16_t>>(44100, 1000);
+    const SampleLoop loop = std::make_shared<const PackedLoop>(PackedLoop::pack(std::vector<std::int16_t>(44100, 1000)));
     EXPECT_TRUE(b->loadMusicLoop(0, loop));
     EXPECT_EQ(loop.use_count(), 2);  // the stream plays this very loop
-    EXPECT_FALSE(b->loadMusicLoop(1, std::make_shared<const std::vector<std::int16_t>>()));
+    EXPECT_FALSE(b->loadMusicLoop(1, std::make_shared<const PackedLoop>()));
     EXPECT_FALSE(b->loadMusicLoop(4, nullptr));
     b->setMusicVolume(0, false, 40.f);
     b->startMusic(0, false);
@@ -105,46 +107,87 @@ TEST(AudioDevice, GameStartupWithTheDeviceRunsThroughScreens) {
 
 namespace {
 
-// A loop whose every sample is its own index, so any seam or skip shows.
-SampleLoop countingLoop(std::size_t length) {
-    std::vector<std::int16_t> samples(length);
-    for (std::size_t i = 0; i < length; ++i) samples[i] = static_cast<std::int16_t>(i % 30000);
-    return std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+using Samples = std::vector<std::int16_t>;
+
+const Samples& titleSong() {
+    static const Samples song = renderSong(songTable()[0].song);
+    return song;
+}
+
+// A stretch of the title song as a loop of its own: real music, with every
+// kind of packed block. Short ones come from where it is loud, so that a
+// seam cannot hide in silence; the longest is the whole song.
+Samples songStretch(std::size_t length) {
+    const Samples& song = titleSong();
+    length = std::min(length, song.size());
+    const std::size_t from = std::min<std::size_t>(30011, song.size() - length);
+    return Samples(song.begin() + static_cast<std::ptrdiff_t>(from),
+                   song.begin() + static_cast<std::ptrdiff_t>(from + length));
+}
+
+SampleLoop packed(const Samples& samples) { return std::make_shared<const PackedLoop>(PackedLoop::pack(samples)); }
+
+// Chunks from the stream until at least `count` samples were handed over.
+Samples listen(LoopStream& stream, std::size_t count) {
+    Samples heard;
+    while (heard.size() < count) {
+        const sf::SoundStream::Chunk chunk = stream.nextChunk();
+        if (chunk.sampleCount == 0 || chunk.sampleCount > LoopStream::kChunkSamples) {
+            ADD_FAILURE() << "a chunk of " << chunk.sampleCount << " samples";
+            break;
+        }
+        heard.insert(heard.end(), chunk.samples, chunk.samples + chunk.sampleCount);
+    }
+    return heard;
 }
 
 }  // namespace
 
 // What the stream hands the device, chunk after chunk, is the loop over and
 // over: the sample after the last is the first, whatever the loop's length
-// against the chunk size, and every chunk points into the loop itself.
+// against the chunk size and the packed blocks.
 TEST(AudioDevice, LoopStreamRepeatsTheLoopWithoutASeam) {
     if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
-    for (std::size_t length : {std::size_t(1), std::size_t(3), LoopStream::kChunkSamples,
-                               LoopStream::kChunkSamples + 1, std::size_t(50001)}) {
+    const std::size_t block = PackedLoop::kBlockSamples;
+    for (std::size_t length : {std::size_t(1), std::size_t(3), block + 1, LoopStream::kChunkSamples,
+                               LoopStream::kChunkSamples + 1, std::size_t(50001), titleSong().size()}) {
         SCOPED_TRACE(length);
-        LoopStream stream(countingLoop(length));
-        const std::int16_t* begin = stream.loop()->data();
-        std::vector<std::int16_t> heard;
-        while (heard.size() < 3 * length + 7) {
-            const sf::SoundStream::Chunk chunk = stream.nextChunk();
-            ASSERT_GT(chunk.sampleCount, 0u);
-            ASSERT_LE(chunk.sampleCount, LoopStream::kChunkSamples);
-            ASSERT_GE(chunk.samples, begin);
-            ASSERT_LE(chunk.samples + chunk.sampleCount, begin + length);
-            heard.insert(heard.end(), chunk.samples, chunk.samples + chunk.sampleCount);
-        }
-        for (std::size_t i = 0; i < heard.size(); ++i)
-            ASSERT_EQ(heard[i], static_cast<std::int16_t>((i % length) % 30000)) << "sample " << i;
+        const Samples raw = songStretch(length);
+        ASSERT_NE(raw.front(), 0);
+        LoopStream stream(packed(raw));
+        const Samples heard = listen(stream, 2 * raw.size() + 7);
+        for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], raw[i % raw.size()]) << "sample " << i;
         stream.stop();  // back to the start, as every new start of the track is
         EXPECT_EQ(stream.position(), 0u);
-        EXPECT_EQ(stream.nextChunk().samples, begin);
+        EXPECT_EQ(listen(stream, 1)[0], raw[0]);
+    }
+}
+
+// A seek lands on the sample of that time (wrapped into the loop), and the
+// stream goes on from there through the loop's end to its start.
+TEST(AudioDevice, LoopStreamSeeksWithinTheLoop) {
+    if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
+    const Samples raw = songStretch(50001);
+    LoopStream stream(packed(raw));
+    struct Seek {
+        sf::Time to;
+        std::size_t at;
+    };
+    for (const Seek& seek :
+         {Seek{sf::seconds(0.5f), 22050}, Seek{sf::milliseconds(1), 44}, Seek{sf::seconds(1.5f), 66150 % 50001}}) {
+        SCOPED_TRACE(seek.at);
+        stream.setPlayingOffset(seek.to);
+        EXPECT_EQ(stream.position(), seek.at);
+        const Samples heard = listen(stream, raw.size() + 5);
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            ASSERT_EQ(heard[i], raw[(seek.at + i) % raw.size()]) << "sample " << i;
     }
 }
 
 // Played on the device, the stream never runs out and stops when asked.
 TEST(AudioDevice, LoopStreamKeepsPlayingUntilStopped) {
     if (!nullDevice()) GTEST_SKIP() << "no audio device, not even the null one";
-    LoopStream stream(countingLoop(500));  // far shorter than a chunk
+    LoopStream stream(packed(songStretch(500)));  // far shorter than a chunk
     stream.play();
     sf::sleep(sf::milliseconds(120));
     EXPECT_EQ(stream.getStatus(), sf::SoundSource::Playing);

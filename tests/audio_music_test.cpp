@@ -428,9 +428,9 @@ TEST(AudioStartup, EachTrackOpensItsFileOrRendersItsSongWhenFirstPlayed) {
     EXPECT_EQ(countStarting(log, "samples"), 17);
 }
 
-// The loop each track hands over on first use is the one rendering makes
-// (and the one the audio checksums hold), and the sound plays the track's
-// own copy of it.
+// The loop each track hands over on first use unpacks to what rendering
+// makes (and the audio checksums hold), and the sound plays the track's own
+// copy of it.
 TEST(AudioStartup, EverySongRenderedOnFirstUseEqualsItsRendering) {
     Log log;
     auto backend = std::make_unique<FakeAudioBackend>(log);
@@ -443,7 +443,7 @@ TEST(AudioStartup, EverySongRenderedOnFirstUseEqualsItsRendering) {
         const SampleLoop& loop = gs.audio.tracks[track].loop;
         ASSERT_NE(loop, nullptr);
         EXPECT_EQ(fake->loops[track].get(), loop.get());
-        EXPECT_TRUE(*loop == renderSong(songTable()[track].song));
+        EXPECT_TRUE(loop->unpack() == renderSong(songTable()[track].song));
     }
 }
 
@@ -452,7 +452,7 @@ TEST(AudioStartup, SwitchingAmongThreeSongsRendersEachOnce) {
     GameState gs;
     buildAudio(gs, std::make_unique<FakeAudioBackend>(log));
     const int songs[] = {zoneTrack(0, 0), kMiniBossTrack, zoneTrack(1, 2)};
-    std::map<int, const std::vector<std::int16_t>*> first;
+    std::map<int, const PackedLoop*> first;
     for (int round = 0; round < 3; ++round)
         for (int track : songs) {
             switchMusic(gs.audio, track);
@@ -482,8 +482,8 @@ TEST(AudioStartup, ASongFirstPlayedLateGetsTheCurrentMusicVolume) {
 
 // The game's own start: nothing is heard before the first frame, so the
 // device opens right after it. The first frame's song is rendered before
-// that frame and handed over as it is; the music chosen meanwhile starts and
-// the effects asked for meanwhile play once the device is there.
+// that frame and packed when it is handed over; the music chosen meanwhile
+// starts and the effects asked for meanwhile play once the device is there.
 TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     Log log;
     auto backend = std::make_unique<FakeAudioBackend>(log);
@@ -492,10 +492,16 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     gs.screen = Screen::Title;
     buildAudio(gs, false);
     awaitAudioDevice(gs);
-    const SampleLoop ahead = gs.audio.tracks[0].loop;
-    ASSERT_NE(ahead, nullptr);
-    EXPECT_TRUE(*ahead == renderSong(songTable()[0].song));
-    for (int i = 1; i < kTrackCount; ++i) EXPECT_EQ(gs.audio.tracks[i].loop, nullptr) << i;
+    MusicTrack& title = gs.audio.tracks[0];
+    EXPECT_TRUE(title.renderedAhead == renderSong(songTable()[0].song));
+    EXPECT_EQ(title.loop, nullptr);  // packed when handed over, after the first frame
+    for (int i = 1; i < kTrackCount; ++i) {
+        EXPECT_EQ(gs.audio.tracks[i].loop, nullptr) << i;
+        EXPECT_TRUE(gs.audio.tracks[i].renderedAhead.empty()) << i;
+    }
+    // Marked, to tell the samples rendered ahead from a second rendering.
+    title.renderedAhead[1000] ^= 1;
+    const std::vector<std::int16_t> ahead = title.renderedAhead;
 
     updateMusic(gs);  // the first frame
     EXPECT_EQ(gs.audio.currentTrack, zoneTrack(0, 0));
@@ -511,8 +517,10 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     for (int i = 0; i < kEffectCount; ++i) EXPECT_EQ(log[i].rfind("effect-load " + std::to_string(i) + " ", 0), 0u);
     const Log rest(log.begin() + kEffectCount, log.end());
     EXPECT_EQ(rest, (Log{"samples 0 604800", "volume 0 sound 70", "start 0 sound", "effect 3 70"}));
-    EXPECT_EQ(fake->loops[0].get(), ahead.get());  // not rendered again
-    EXPECT_EQ(gs.audio.tracks[0].loop.get(), ahead.get());
+    ASSERT_NE(title.loop, nullptr);
+    EXPECT_EQ(fake->loops[0].get(), title.loop.get());
+    EXPECT_TRUE(title.loop->unpack() == ahead);  // not rendered again
+    EXPECT_TRUE(title.renderedAhead.empty());    // the raw samples went once packed
 
     log.clear();
     openAudioDevice(gs, nullptr);  // once only
@@ -535,6 +543,7 @@ TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
     buildAudio(gs, false);
     awaitAudioDevice(gs);
     EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: nothing to render
+    EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
     updateMusic(gs);
     EXPECT_FALSE(gs.audio.modMusicReady);  // nothing opens without the device
     openAudioDevice(gs, std::make_unique<FakeAudioBackend>(log));

@@ -1,9 +1,11 @@
 // zelktool song / sfx: write the game's own music and sound effects as WAV
-// files, exactly as the game renders them (music files next to the program
-// are not looked at).
+// files, exactly as the game plays them: a song is rendered, packed as the
+// game keeps it and unpacked again (music files next to the program are not
+// looked at).
 #include <iostream>
 
 #include "audio/effects.h"
+#include "audio/packed_loop.h"
 #include "audio/songs.h"
 #include "audio/wav.h"
 #include "tools/commands.h"
@@ -15,7 +17,7 @@ using Renderer = std::vector<std::int16_t> (*)(const std::string& name, bool& fo
 std::vector<std::int16_t> renderNamedSong(const std::string& name, bool& found) {
     const Song* song = findSong(name);
     found = song != nullptr;
-    return song ? renderSong(*song) : std::vector<std::int16_t>{};
+    return song ? packSong(*song).unpack() : std::vector<std::int16_t>{};
 }
 
 std::vector<std::int16_t> renderNamedEffect(const std::string& name, bool& found) {

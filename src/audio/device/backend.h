@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-// A rendered song loop, shared between its track and the stream playing it:
-// the samples exist once, however many hold them.
-using SampleLoop = std::shared_ptr<const std::vector<std::int16_t>>;
+#include "audio/packed_loop.h"
+
+// A rendered song loop in its packed form, shared between its track and the
+// stream playing it: it exists once, however many hold it.
+using SampleLoop = std::shared_ptr<const PackedLoop>;
 
 // Everything that reaches the sound device goes through this interface, so
 // the game runs (and is tested) without one. Effects and music tracks are
@@ -23,9 +25,9 @@ struct AudioBackend {
     // cannot be opened; the track's stream is then unusable.
     virtual bool openMusicFile(int track, const std::string& path) = 0;
     // Makes a track's rendered loop its sound at volume 70, replacing any
-    // earlier one: a stream that plays the loop over and over straight from
-    // `loop`, which it keeps (no copy of the samples is made). False (for an
-    // empty loop): the track has no sound.
+    // earlier one: a stream that plays the loop over and over, unpacking it
+    // a chunk at a time from `loop`, which it keeps (no copy is made). False
+    // (for an empty loop): the track has no sound.
     virtual bool loadMusicLoop(int track, SampleLoop loop) = 0;
 
     // Music calls act on the track's stream (fromFile) or on its sound.

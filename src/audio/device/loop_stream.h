@@ -2,14 +2,17 @@
 #include <SFML/Audio/SoundStream.hpp>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "audio/device/backend.h"
 
-// A rendered song loop played straight from its one copy in memory: the
-// stream hands the device chunks that point into the loop itself and wraps
-// from the last sample to the first, so the song repeats without a seam for
-// as long as it plays. The loop is shared, never copied; the stream keeps it
-// alive while it exists.
+// A song loop played from its packed form: the stream unpacks the stretch
+// the device asks for next into one chunk buffer of its own and wraps from
+// the loop's last sample to its first, so the song repeats without a seam
+// for as long as it plays. The loop is shared, never copied or unpacked as
+// a whole; the stream keeps it alive while it exists, and its chunk buffer
+// only while it plays.
 class LoopStream final : public sf::SoundStream {
 public:
     // Samples handed over per chunk: half a second, so three queued chunks
@@ -20,9 +23,13 @@ public:
     explicit LoopStream(SampleLoop loop);
     ~LoopStream() override;
 
+    // Stops as every sound stream does, and lets the chunk buffer go.
+    void stop() override;
+
     // The next chunk the device gets: up to kChunkSamples samples from the
     // current position, never past the loop's end; the chunk after the one
-    // that ends the loop starts at its first sample.
+    // that ends the loop starts at its first sample. The chunk's samples
+    // stay valid until the next call.
     Chunk nextChunk();
     // Where the next chunk starts, in samples from the loop's start.
     std::size_t position() const { return position_; }
@@ -34,6 +41,8 @@ protected:
 
 private:
     SampleLoop loop_;
+    // Filled and read by the streaming thread; released once it is stopped.
+    std::vector<std::int16_t> chunk_;
     // Written by the streaming thread and, while it is stopped, by seeks.
     std::atomic<std::size_t> position_{0};
 };

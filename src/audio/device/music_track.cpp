@@ -13,6 +13,9 @@ bool musicFileAt(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+// The song as the track keeps it: packed, about a third of its raw samples.
+SampleLoop keep(PackedLoop packed) { return std::make_shared<const PackedLoop>(std::move(packed)); }
+
 }  // namespace
 
 bool MusicTrack::openFile(AudioBackend* backend, const std::string& path) {
@@ -26,8 +29,8 @@ void MusicTrack::assign(const std::string& musicPath, const Song* musicSong) {
 }
 
 void MusicTrack::renderAhead() {
-    if (loaded || loop || !song || musicFileAt(path)) return;
-    loop = std::make_shared<const std::vector<std::int16_t>>(renderSong(*song));
+    if (loaded || !renderedAhead.empty() || !song || musicFileAt(path)) return;
+    renderedAhead = renderSong(*song);
 }
 
 void MusicTrack::load(AudioBackend* backend) {
@@ -35,10 +38,12 @@ void MusicTrack::load(AudioBackend* backend) {
     loaded = true;
     if (!path.empty() && openFile(backend, path)) {
         loop.reset();
+        renderedAhead = std::vector<std::int16_t>();
         return;
     }
     if (!song) return;
-    if (!loop) loop = std::make_shared<const std::vector<std::int16_t>>(renderSong(*song));
+    loop = keep(renderedAhead.empty() ? packSong(*song) : PackedLoop::pack(renderedAhead));
+    renderedAhead = std::vector<std::int16_t>();  // the raw samples go once packed (= {} would keep them)
     hasSound = backend->loadMusicLoop(slot, loop);
     if (!hasSound) loop.reset();
 }

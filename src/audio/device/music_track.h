@@ -1,11 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "audio/device/backend.h"
 #include "audio/synth.h"
 
 // One piece of music: a file next to the program streamed in a loop, or
-// else its song rendered once into a loop that a stream plays straight from
+// else its song rendered once into a packed loop that a stream plays from
 // memory. Nothing is opened or rendered until the track is first wanted
 // (load); after that the track keeps what it got for the whole run. The
 // backend holds the playable objects under `slot`.
@@ -16,17 +18,22 @@ struct MusicTrack {
     bool loaded = false;         // load has run: nothing more will be opened or rendered
     bool fileInUse = false;      // plays the streamed file
     bool hasSound = false;       // the rendered song was accepted
-    SampleLoop loop;             // the rendered song, kept for the run
+    SampleLoop loop;             // the rendered song, packed and kept for the run
+    // The song rendered before there was a device to hand it to. It is
+    // packed into `loop` only when load hands it over: the packing is no
+    // part of the wait for the first frame.
+    std::vector<std::int16_t> renderedAhead;
 
     // Names what load will play; nothing is opened or rendered yet.
     void assign(const std::string& musicPath, const Song* musicSong);
-    // Renders the song into `loop` already, for a load to come, unless a
-    // music file lies at path (it will be played instead) or it is rendered.
+    // Renders the song into renderedAhead already, for a load to come,
+    // unless a music file lies at path (it will be played instead) or it is
+    // rendered.
     void renderAhead();
     // The first call with a backend streams the file at path when one exists
-    // and opens, otherwise hands the song's loop (rendered now, unless it was
-    // ahead) to the backend; later calls do nothing. Without a backend
-    // nothing happens: nothing could play it.
+    // and opens, otherwise hands the song's packed loop (rendered now,
+    // unless it was ahead) to the backend; later calls do nothing. Without a
+    // backend nothing happens: nothing could play it.
     void load(AudioBackend* backend);
     // Opens path as the track's looping stream; false (and no file in use)
     // when there is no such file or it does not open as music.
