@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/drop_window.h"
 #include "platform/instance.h"
+#include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
 #include "platform/signals.h"
@@ -58,8 +59,12 @@ bool pumpEvents(GameState& gs) {
 
 void readHeldKeys(GameState& gs) {
     bool focus = gs.window && gs.window->hasFocus();
-    for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
-        gs.input.held[size_t(k)] = focus && sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
+    if (!focus) {
+        gs.input.held.fill(false);
+    } else if (!readHeldKeyboard(gs.dropWindow, gs.input.held)) {  // no window of our own: key by key
+        for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
+            gs.input.held[size_t(k)] = sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
+    }
     gs.input.leftButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Left);
     gs.input.rightButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Right);
     gs.input.pointer = pointerPoints(gs.view, gs.window->getSize(), sf::Mouse::getPosition(*gs.window)).menu;

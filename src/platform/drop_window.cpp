@@ -100,6 +100,10 @@ DropWindowNews pumpDropWindow(DropWindow& target) {
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
+        if (event.type == MappingNotify) {  // the keyboard layout changed: read keys by the new one
+            XRefreshKeyboardMapping(&event.xmapping);
+            continue;
+        }
         if (event.xany.window != target.window) continue;  // a window since replaced
         if (event.type == ClientMessage) handleClientMessage(target, event.xclient, news);
         else if (event.type == SelectionNotify) receiveDropList(target, event.xselection, news);
