@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files dragged from a file manager onto the game's window: one pack, then
 # two files at once (names with a space, UTF-8 and a percent sign) onto the
-# fullscreen window; plain text is turned down; a file manager vanishing
+# fullscreen window; plain text and an overlong list are turned down; a file manager vanishing
 # mid-drop does no harm; a file that is no mod is
 # taken and answered with the error; the window manager's close button
 # ends the game with the settings saved. The file manager and window
@@ -39,6 +39,13 @@ wait_status "Mod installed and turned on!: Moon Jump"
 rc=0
 "$PEER" drop "$win" --only-text "$WORK/feather 100%.txt" || rc=$?
 [ "$rc" -eq 1 ] || fail "a text drag was not turned down (exit $rc)"
+
+# A list longer than the game reads is refused whole.
+rc=0
+"$PEER" drop "$win" --huge "$WORK/feather 100%.txt" || rc=$?
+[ "$rc" -eq 1 ] || fail "a 2 MiB list was not refused (exit $rc)"
+sleep 0.3
+[ "$(cat "$ENABLED")" = "Moon Jump" ] || fail "a file of the refused list was installed: $(cat "$ENABLED")"
 
 # A file manager that vanishes mid-drop leaves the game running and taking drops.
 "$PEER" drop "$win" --vanish "$WORK/Moon Jump.zelkmod" || fail "the vanishing drop failed to start"

@@ -5,7 +5,7 @@
 // message) without moving a pointer, and a window manager asking a window
 // to close (WM_DELETE_WINDOW), as its close button does.
 //
-//   x11_peer drop WINDOW-ID [--only-text | --vanish] FILE...
+//   x11_peer drop WINDOW-ID [--only-text | --vanish | --huge] FILE...
 //   x11_peer close WINDOW-ID
 //
 // Exit status of drop: 0 when the target took the drop, 1 when it refused
@@ -13,7 +13,8 @@
 // when the target did not answer within 10 s. --only-text offers the files
 // as plain text alone, which a file drop target should turn down; --vanish
 // drops and then disappears at once, never handing the list over, as a
-// crashing file manager would (exit 0).
+// crashing file manager would (exit 0); --huge puts 2 MiB of comment lines
+// before the files, more than a drop target should read.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -141,7 +142,7 @@ int askToClose(Display* display, Window window) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: x11_peer drop WINDOW-ID [--only-text | --vanish] FILE... | x11_peer close WINDOW-ID\n");
+    std::fprintf(stderr, "usage: x11_peer drop WINDOW-ID [--only-text | --vanish | --huge] FILE... | x11_peer close WINDOW-ID\n");
     return 2;
 }
 
@@ -159,7 +160,9 @@ int main(int argc, char** argv) {
     int first = 3;
     bool onlyText = std::strcmp(argv[3], "--only-text") == 0;
     bool vanish = std::strcmp(argv[3], "--vanish") == 0;
-    if (onlyText || vanish) ++first;
+    bool huge = std::strcmp(argv[3], "--huge") == 0;
+    if (onlyText || vanish || huge) ++first;
+    if (huge) drag.payload = "#" + std::string(2 << 20, 'x') + "\r\n";
     if (first >= argc) return usage();
     for (int i = first; i < argc; ++i) drag.payload += (onlyText ? std::string(argv[i]) : fileUri(argv[i])) + "\r\n";
 
