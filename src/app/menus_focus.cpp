@@ -16,7 +16,7 @@ bool pauseShown(const GameState& gs) { return gs.paused && isGameplayScreen(gs.s
 int padMenuId(const GameState& gs) { return int(gs.screen) + (pauseShown(gs) ? 100 : 0); }
 
 void addAll(std::vector<const Button*>& list, std::initializer_list<const Button*> buttons) {
-    list.insert(list.end(), buttons.begin(), buttons.end());
+    for (const Button* button : buttons) list.push_back(button);  // (a range insert draws a false overflow warning from GCC 12)
 }
 
 void addActSelect(const GameState& gs, std::vector<const Button*>& list) {

@@ -15,7 +15,8 @@ constexpr std::size_t kMaxFileBytes = 256 * 1024;
 std::string formatMakerCourse(const MakerCourse& course) {
     std::string text = std::to_string(course.theme) + "\n";
     for (int h : course.heights) text += std::to_string(h) + " ";
-    text += "\n" + std::to_string(course.items.size()) + "\n";
+    text += '\n';
+    text += std::to_string(course.items.size()) + "\n";
     for (const MakerItem& it : course.items)
         text += std::to_string(it.type) + " " + std::to_string(it.column) + " " + std::to_string(it.row) + "\n";
     return text;

@@ -46,8 +46,10 @@ struct World {
     PlayEvents events;  // this frame's, in the order they happened
 };
 
-// Records an event for the shell.
-inline void emit(World& world, PlayEvent event) { world.events.push_back(std::move(event)); }
+// Records an event for the shell. Not inline: inlined into every caller,
+// the event's move draws false "may be used uninitialized" warnings from
+// GCC 12, and events are few.
+void emit(World& world, PlayEvent event);
 // Records a sound effect for the shell to play.
 inline void playSound(World& world, std::string name) { emit(world, PlaySound{std::move(name)}); }
 // Records an achievement earned in play (the shell unlocks it once).
