@@ -16,6 +16,15 @@
 
 namespace {
 
+// The real sound library on its null device (nothing is heard); false, with
+// the benchmark skipped, when even that cannot be opened.
+bool nullDeviceReady(benchmark::State& state) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    if (audioDeviceAvailable()) return true;
+    state.SkipWithError("no audio device");
+    return false;
+}
+
 // Takes everything and plays nothing, so the start-up path runs in full
 // without a sound device.
 struct DiscardBackend final : AudioBackend {
@@ -72,11 +81,7 @@ BENCHMARK(BM_AudioStartup)->Unit(benchmark::kMillisecond);
 
 // The same into the real sound library on the null device.
 void BM_AudioStartupWithDevice(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    if (!audioDeviceAvailable()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!nullDeviceReady(state)) return;
     GameState gs;
     for (auto _ : state) buildAudio(gs, true);
 }
@@ -85,11 +90,7 @@ BENCHMARK(BM_AudioStartupWithDevice)->Unit(benchmark::kMillisecond);
 // The game's own start opens the device only after the first frame: the
 // time the frame after it waits for the device, the effects and the music.
 void BM_OpenAudioDeviceAfterTheFirstFrame(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    if (!audioDeviceAvailable()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!nullDeviceReady(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
         GameState gs;
@@ -109,11 +110,7 @@ BENCHMARK(BM_OpenAudioDeviceAfterTheFirstFrame)->Unit(benchmark::kMillisecond);
 // switch, on the null device: the time that takes, and the bytes of samples
 // the game then holds (every rendered loop once, nothing else).
 void BM_PlayEverySong(benchmark::State& state) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    if (!audioDeviceAvailable()) {
-        state.SkipWithError("no audio device");
-        return;
-    }
+    if (!nullDeviceReady(state)) return;
     std::int64_t held = 0;
     for (auto _ : state) {
         GameState gs;

@@ -205,34 +205,35 @@ bool keyCanBeBound(K::Key key) {
     return key != K::Escape && !controlKeyName(key).empty();
 }
 
-MoveReport bindKey(Controls& controls, Action action, K::Key key) {
+namespace {
+
+// Gives the action this one key or button alone, taking it from any other
+// action that held it.
+template <typename T>
+MoveReport bindOne(Controls& controls, Action action, std::vector<T> Binding::*field, T value) {
     MoveReport report;
-    if (!keyCanBeBound(key)) return report;
     for (int a = 0; a < kActionCount; ++a) {
-        Binding& other = controls.bindings[size_t(a)];
-        if (Action(a) != action && holds(other.keys, key)) {
-            drop(other.keys, key);
+        std::vector<T>& other = controls.bindings[size_t(a)].*field;
+        if (Action(a) != action && holds(other, value)) {
+            drop(other, value);
             report.movedFrom = Action(a);
         }
     }
-    controls.of(action).keys = {key};
+    controls.of(action).*field = {value};
     report.bound = true;
     return report;
 }
 
+}  // namespace
+
+MoveReport bindKey(Controls& controls, Action action, K::Key key) {
+    if (!keyCanBeBound(key)) return {};
+    return bindOne(controls, action, &Binding::keys, key);
+}
+
 MoveReport bindPad(Controls& controls, Action action, int button) {
-    MoveReport report;
-    if (button < 0 || button >= kBindablePadButtons) return report;
-    for (int a = 0; a < kActionCount; ++a) {
-        Binding& other = controls.bindings[size_t(a)];
-        if (Action(a) != action && holds(other.pads, button)) {
-            drop(other.pads, button);
-            report.movedFrom = Action(a);
-        }
-    }
-    controls.of(action).pads = {button};
-    report.bound = true;
-    return report;
+    if (button < 0 || button >= kBindablePadButtons) return {};
+    return bindOne(controls, action, &Binding::pads, button);
 }
 
 Controls parseControls(const std::string& text) {

@@ -90,7 +90,6 @@ void createGameWindow(GameState& gs, bool fullscreen) {
         sf::Vector2u desktop = desktopSize(gs);
         placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
     }
-    gs.window->setTitle("Zelkland");
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
     gs.window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());

@@ -102,6 +102,7 @@ DropWindowNews pumpDropWindow(DropWindow& target) {
         XNextEvent(display, &event);
         if (event.type == MappingNotify) {  // the keyboard layout changed: read keys by the new one
             XRefreshKeyboardMapping(&event.xmapping);
+            target.keyCodes.clear();
             continue;
         }
         if (event.xany.window != target.window) continue;  // a window since replaced

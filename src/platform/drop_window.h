@@ -24,6 +24,11 @@ struct DropWindow {
     bool awaitingList = false;
     std::chrono::steady_clock::time_point droppedAt;
 
+    // The X key code of each key the window library names, looked up once
+    // for the held-key reading (keyboard.h); empty until then and again
+    // after the keyboard layout changes.
+    std::vector<unsigned char> keyCodes;
+
     DropWindow() = default;
     DropWindow(const DropWindow&) = delete;
     DropWindow& operator=(const DropWindow&) = delete;

@@ -63,11 +63,15 @@ KeySym keySymOf(int key) {
 bool readHeldKeyboard(DropWindow& target, std::array<bool, sf::Keyboard::KeyCount>& held) {
     Display* display = static_cast<Display*>(target.display);
     if (!display) return false;
+    if (target.keyCodes.empty()) {  // from Xlib's copy of the keyboard mapping: no server question
+        target.keyCodes.resize(K::KeyCount);
+        for (int key = 0; key < K::KeyCount; ++key)
+            target.keyCodes[size_t(key)] = XKeysymToKeycode(display, keySymOf(key));
+    }
     char keys[32] = {};
     XQueryKeymap(display, keys);
     for (int key = 0; key < K::KeyCount; ++key) {
-        // Xlib keeps the keyboard mapping it fetched once, so this asks the server nothing.
-        KeyCode code = XKeysymToKeycode(display, keySymOf(key));
+        unsigned code = target.keyCodes[size_t(key)];
         held[size_t(key)] = code != 0 && (keys[code / 8] & (1 << (code % 8))) != 0;
     }
     return true;
