@@ -76,7 +76,10 @@ run() {
     log=$work/$name.first-frame
     done_file=$work/$name.songs
     rm -f "$log" "$done_file"
-    env APPDATA="$appdata" ZELKLAND_FIRST_FRAME_LOG="$log" "$@" "$program" >"$work/$name.out" 2>&1 &
+    # The launch moment to the microsecond: the process's own start time
+    # comes in 10 ms ticks, too coarse for a ratio of two short times.
+    env APPDATA="$appdata" ZELKLAND_FIRST_FRAME_LOG="$log" ZELKLAND_LAUNCHED_AT="$EPOCHREALTIME" "$@" \
+        "$program" >"$work/$name.out" 2>&1 &
     pid=$!
     if ! wait_for "$log" "$pid"; then
         echo "$name showed no frame; its output:" >&2

@@ -530,6 +530,39 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     EXPECT_NE(gs.audio.backend, nullptr);
 }
 
+// The title's song is rendered on a thread of its own while the window
+// opens: the same samples, taken instead of a second rendering, and only
+// for the track the first frame plays.
+TEST(AudioStartup, TheTitleSongRenderedAheadIsTakenForItsTrackOnly) {
+    SongAhead started = startTitleSong();
+    ASSERT_TRUE(started.samples.valid());
+    EXPECT_EQ(started.track, zoneTrack(0, 0));
+    EXPECT_TRUE(started.samples.get() == renderSong(songTable()[0].song));
+
+    auto readyAhead = [](int track, std::vector<std::int16_t> samples) {
+        std::promise<std::vector<std::int16_t>> promise;
+        SongAhead ahead;
+        ahead.track = track;
+        ahead.samples = promise.get_future();
+        promise.set_value(std::move(samples));
+        return ahead;
+    };
+    std::vector<std::int16_t> marked = renderSong(songTable()[0].song);
+    marked[1000] ^= 1;  // tells the samples handed over from a second rendering
+    for (Screen screen : {Screen::Title, Screen::SpecialStage}) {
+        GameState gs;
+        gs.screen = screen;
+        buildAudio(gs, false);
+        awaitAudioDevice(gs, nullptr, readyAhead(zoneTrack(0, 0), marked));
+        if (screen == Screen::Title) {
+            EXPECT_TRUE(gs.audio.tracks[0].renderedAhead == marked);
+        } else {  // another song was wanted: it is rendered, the title's left alone
+            EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
+            EXPECT_FALSE(gs.audio.tracks[11].renderedAhead.empty());
+        }
+    }
+}
+
 TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
     TempDir dir;
     dir.file("music/paradise_valley.ogg");
@@ -541,8 +574,8 @@ TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
     gs.screen = Screen::Title;
     gs.audio.modMusicPath = modSong;  // the mods were read before the sound
     buildAudio(gs, false);
-    awaitAudioDevice(gs);
-    EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: nothing to render
+    awaitAudioDevice(gs, nullptr, startTitleSong());
+    EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: the song rendered ahead is dropped
     EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
     updateMusic(gs);
     EXPECT_FALSE(gs.audio.modMusicReady);  // nothing opens without the device

@@ -82,6 +82,7 @@ int runGame(int argc, char** argv) {
     enterProgramFolder();
     InstanceLock instance;  // held for the life of the game
     if (handOverToRunningGame(instance, appDataDir(), files)) return 0;  // the running game installs them
+    SongAhead titleSong = startTitleSong();  // rendered while the window opens
     GameState gs;
     gs.pendingDroppedFiles = files;
     if (const char* log = std::getenv("ZELKLAND_STATUS_LOG")) gs.statusLogPath = log;
@@ -125,7 +126,7 @@ int runGame(int argc, char** argv) {
     // Nothing is heard before the first frame: the sound device opens right
     // after it, in time for the music that frame starts.
     buildGameData(gs, false, &startup);
-    awaitAudioDevice(gs, &startup);
+    awaitAudioDevice(gs, &startup, std::move(titleSong));
 
     gs.frameClock.restart();
     while (gs.window->isOpen()) {

@@ -1,6 +1,7 @@
 #include "app/sound.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "app/game_state.h"
 #include "app/measure_hooks.h"
@@ -75,9 +76,26 @@ void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClo
     if (timed) clock->step("title song");
 }
 
-void awaitAudioDevice(GameState& gs, StartupClock* clock) {
+SongAhead startTitleSong() {
+    SongAhead ahead;
+    const int track = selectMusic(MusicSituation{MusicRule::Menu}, kNoTrack);
+    const auto& songs = songTable();
+    if (track < 0 || track >= kSongTrackCount || track >= static_cast<int>(songs.size())) return ahead;
+    const Song* song = &songs[static_cast<std::size_t>(track)].song;
+    try {
+        ahead.samples = std::async(std::launch::async, [song] { return renderSong(*song); });
+        ahead.track = track;
+    } catch (const std::system_error&) {  // no thread to spare: the song renders when first wanted
+    }
+    return ahead;
+}
+
+void awaitAudioDevice(GameState& gs, StartupClock* clock, SongAhead ahead) {
     gs.audio.deviceLater = true;
-    prepareTrack(gs.audio, selectMusic(musicSituationOf(gs), kNoTrack));
+    const int track = selectMusic(musicSituationOf(gs), kNoTrack);
+    if (ahead.samples.valid() && ahead.track == track)
+        gs.audio.tracks[static_cast<std::size_t>(track)].takeRenderedAhead(ahead.samples.get());
+    prepareTrack(gs.audio, track);
     if (clock) clock->step("title song");
 }
 

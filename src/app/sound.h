@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +43,23 @@ void buildAudio(GameState& gs, bool withDevice, StartupClock* clock = nullptr);
 // The same into the given backend (null: silent, nothing is rendered).
 void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock = nullptr);
 
+// The title's song, rendered on a thread of its own while the window and
+// its drawing context open (they keep the main thread waiting for tens of
+// milliseconds), for awaitAudioDevice to take.
+struct SongAhead {
+    int track = kNoTrack;
+    std::future<std::vector<std::int16_t>> samples;  // not valid: nothing under way
+};
+// Starts rendering the song of the menus' music, which the title plays.
+// Nothing is under way when no thread could be started.
+SongAhead startTitleSong();
+
 // The game's own start, after buildAudio(gs, false): nothing is heard
 // before the first frame is on screen, so the sound device is opened (and
 // the effects built) only then, by openAudioDevice. The song of the first
-// frame's music is rendered now, so that it starts with that frame.
-void awaitAudioDevice(GameState& gs, StartupClock* clock = nullptr);
+// frame's music is made ready now, so that it starts with that frame: taken
+// from `ahead` when that is its track, else rendered here.
+void awaitAudioDevice(GameState& gs, StartupClock* clock = nullptr, SongAhead ahead = {});
 // Opens the awaited sound device (when there is one), builds the effects,
 // starts the music the game is at and plays the effects asked for meanwhile.
 // Does nothing when no device is awaited.

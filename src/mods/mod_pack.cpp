@@ -1,7 +1,5 @@
 // Writing a mod pack (zelktool mod pack): a zip of the mod folder's files,
 // the mod file at the top, as the game installs it.
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,13 +7,16 @@
 #include <vector>
 
 #include "mods/mod_install.h"
+#include "platform/archive_library.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+const ArchiveLibrary& la() { return *archiveLibrary(); }  // checked by the entry points
+
 struct WriterCloser {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { la().archive_write_free(a); }
 };
 
 bool addFile(archive* zip, const fs::path& file, const std::string& name, std::string& why) {
@@ -26,18 +27,19 @@ bool addFile(archive* zip, const fs::path& file, const std::string& name, std::s
     }
     std::error_code ec;
     auto size = fs::file_size(file, ec);
-    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
-    archive_entry_set_pathname(entry.get(), name.c_str());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    archive_entry_set_size(entry.get(), la_int64_t(ec ? 0 : size));
-    if (archive_write_header(zip, entry.get()) != ARCHIVE_OK) {
-        why = archive_error_string(zip) ? archive_error_string(zip) : "cannot write the pack";
+    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(la().archive_entry_new(),
+                                                                   la().archive_entry_free);
+    la().archive_entry_set_pathname(entry.get(), name.c_str());
+    la().archive_entry_set_filetype(entry.get(), AE_IFREG);
+    la().archive_entry_set_perm(entry.get(), 0644);
+    la().archive_entry_set_size(entry.get(), la_int64_t(ec ? 0 : size));
+    if (la().archive_write_header(zip, entry.get()) != ARCHIVE_OK) {
+        why = la().archive_error_string(zip) ? la().archive_error_string(zip) : "cannot write the pack";
         return false;
     }
     char buffer[64 * 1024];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        if (archive_write_data(zip, buffer, size_t(in.gcount())) < 0) {
+        if (la().archive_write_data(zip, buffer, size_t(in.gcount())) < 0) {
             why = "cannot write the pack";
             return false;
         }
@@ -47,6 +49,10 @@ bool addFile(archive* zip, const fs::path& file, const std::string& name, std::s
 }  // namespace
 
 bool writeModPack(const fs::path& folder, const fs::path& out, std::string& why) {
+    if (!archiveLibrary()) {
+        why = "the pack library (libarchive) is not installed";
+        return false;
+    }
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         why = folder.string() + " is not a folder";
@@ -62,9 +68,9 @@ bool writeModPack(const fs::path& folder, const fs::path& out, std::string& why)
         return false;
     }
     std::sort(files.begin(), files.end());
-    std::unique_ptr<archive, WriterCloser> zip(archive_write_new());
-    archive_write_set_format_zip(zip.get());
-    if (archive_write_open_filename(zip.get(), out.c_str()) != ARCHIVE_OK) {
+    std::unique_ptr<archive, WriterCloser> zip(la().archive_write_new());
+    la().archive_write_set_format_zip(zip.get());
+    if (la().archive_write_open_filename(zip.get(), out.c_str()) != ARCHIVE_OK) {
         why = "cannot write " + out.string();
         return false;
     }
@@ -72,7 +78,7 @@ bool writeModPack(const fs::path& folder, const fs::path& out, std::string& why)
         if (fs::path(file).lexically_normal() != fs::path(out).lexically_normal() &&
             !addFile(zip.get(), file, file.lexically_relative(folder).generic_string(), why))
             return false;
-    if (archive_write_close(zip.get()) != ARCHIVE_OK) {
+    if (la().archive_write_close(zip.get()) != ARCHIVE_OK) {
         why = "cannot finish " + out.string();
         return false;
     }

@@ -1,8 +1,6 @@
 // Unpacking a mod pack with libarchive, in-process, as a player's download
 // deserves: every entry is checked before anything is written, only plain
 // files and folders come out, and the bytes, entries and time are capped.
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,30 +10,33 @@
 #include <memory>
 
 #include "mods/mod_install.h"
+#include "platform/archive_library.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+const ArchiveLibrary& la() { return *archiveLibrary(); }  // checked by the entry points
+
 using Clock = std::chrono::steady_clock;
 
 struct ReadCloser {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la().archive_read_free(a); }
 };
 struct WriteCloser {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { la().archive_write_free(a); }
 };
 using ReadArchive = std::unique_ptr<archive, ReadCloser>;
 using WriteArchive = std::unique_ptr<archive, WriteCloser>;
 
 ReadArchive openReader(int fd) {
-    ReadArchive a(archive_read_new());
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_filter_bzip2(a.get());
-    if (archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK) return nullptr;
+    ReadArchive a(la().archive_read_new());
+    la().archive_read_support_format_zip(a.get());
+    la().archive_read_support_format_tar(a.get());
+    la().archive_read_support_filter_gzip(a.get());
+    la().archive_read_support_filter_bzip2(a.get());
+    if (la().archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK) return nullptr;
     return a;
 }
 
@@ -44,8 +45,8 @@ ReadArchive openReader(int fd) {
 // name is joined to the (absolute, link-free) target, which is why the
 // writer's own absolute-path guard cannot be switched on here.
 WriteArchive openWriter() {
-    WriteArchive w(archive_write_disk_new());
-    archive_write_disk_set_options(w.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+    WriteArchive w(la().archive_write_disk_new());
+    la().archive_write_disk_set_options(w.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                 ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     return w;
 }
@@ -57,9 +58,9 @@ std::string entryProblem(archive_entry* entry, const std::string& name, const Pa
     if (name[0] == '/') return "an absolute path: " + name;
     for (const fs::path& part : fs::path(name))
         if (part == "..") return "a path going up: " + name;
-    if (archive_entry_hardlink(entry)) return "a hard link: " + name;
-    if (archive_entry_symlink(entry)) return "a symbolic link: " + name;
-    mode_t type = archive_entry_filetype(entry);
+    if (la().archive_entry_hardlink(entry)) return "a hard link: " + name;
+    if (la().archive_entry_symlink(entry)) return "a symbolic link: " + name;
+    mode_t type = la().archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR) return "something that is not a file or folder: " + name;
     return {};
 }
@@ -86,7 +87,7 @@ struct Unpacker {
         la_int64_t offset = 0;
         std::uint64_t end = 0;
         for (;;) {
-            int r = archive_read_data_block(in, &block, &size, &offset);
+            int r = la().archive_read_data_block(in, &block, &size, &offset);
             if (r == ARCHIVE_EOF)
                 return claimed < 0 || end == std::uint64_t(claimed) || fail("damaged data in " + name);
             // A warning here is a bad checksum or a wrong size: damaged data.
@@ -96,8 +97,8 @@ struct Unpacker {
                 (bytes += size) > limits.maxBytes)
                 return fail("it unpacks to more than the size limit");
             end = std::max(end, std::uint64_t(offset) + size);
-            if (archive_write_data_block(out, block, size, offset) < ARCHIVE_WARN)
-                return fail(archive_error_string(out) ? archive_error_string(out) : "a write failed");
+            if (la().archive_write_data_block(out, block, size, offset) < ARCHIVE_WARN)
+                return fail(la().archive_error_string(out) ? la().archive_error_string(out) : "a write failed");
             if (late()) return false;
         }
     }
@@ -108,28 +109,28 @@ struct Unpacker {
     }
 
     bool entry(archive_entry* e, const fs::path& target) {
-        std::string name = archive_entry_pathname(e) ? archive_entry_pathname(e) : "";
+        std::string name = la().archive_entry_pathname(e) ? la().archive_entry_pathname(e) : "";
         while (name.rfind("./", 0) == 0) name.erase(0, 2);
-        if (name.empty() && archive_entry_filetype(e) == AE_IFDIR) return true;  // "./"
+        if (name.empty() && la().archive_entry_filetype(e) == AE_IFDIR) return true;  // "./"
         if (std::string problem = entryProblem(e, name, limits); !problem.empty()) return fail(problem);
-        bool folder = archive_entry_filetype(e) == AE_IFDIR;
-        la_int64_t claimed = archive_entry_size_is_set(e) ? archive_entry_size(e) : -1;
-        archive_entry_set_pathname(e, (target / name).c_str());
-        archive_entry_set_perm(e, folder ? 0755 : 0644);
+        bool folder = la().archive_entry_filetype(e) == AE_IFDIR;
+        la_int64_t claimed = la().archive_entry_size_is_set(e) ? la().archive_entry_size(e) : -1;
+        la().archive_entry_set_pathname(e, (target / name).c_str());
+        la().archive_entry_set_perm(e, folder ? 0755 : 0644);
         // Without a size the writer never stretches a file to what the
         // header claims: only the bytes really unpacked land on the disk.
-        archive_entry_unset_size(e);
-        if (archive_write_header(out, e) < ARCHIVE_WARN)
-            return fail(archive_error_string(out) ? archive_error_string(out) : "refused: " + name);
+        la().archive_entry_unset_size(e);
+        if (la().archive_write_header(out, e) < ARCHIVE_WARN)
+            return fail(la().archive_error_string(out) ? la().archive_error_string(out) : "refused: " + name);
         if (!folder && !copyData(name, claimed)) return false;
-        if (archive_write_finish_entry(out) < ARCHIVE_WARN) return fail("a write failed: " + name);
+        if (la().archive_write_finish_entry(out) < ARCHIVE_WARN) return fail("a write failed: " + name);
         return true;
     }
 
     bool run(const fs::path& target) {
         archive_entry* e = nullptr;
         for (std::size_t count = 0;; ++count) {
-            int r = archive_read_next_header(in, &e);
+            int r = la().archive_read_next_header(in, &e);
             if (r == ARCHIVE_EOF) return count > 0 || fail("the pack is empty");
             if (r < ARCHIVE_WARN) return fail("it is not a pack, or it is damaged");
             if (count + 1 > limits.maxEntries) return fail("it holds too many files");
@@ -142,6 +143,10 @@ struct Unpacker {
 
 bool unpackPack(const fs::path& pack, const fs::path& target, const PackLimits& limits,
                 std::string& why) {
+    if (!archiveLibrary()) {
+        why = "the pack library (libarchive) is not installed";
+        return false;
+    }
     std::error_code ec;
     fs::path root = fs::canonical(target, ec);  // link-free, so the symlink guard can hold
     if (ec) {
@@ -162,7 +167,7 @@ bool unpackPack(const fs::path& pack, const fs::path& target, const PackLimits& 
         Unpacker unpacker{in.get(), out.get(), limits, Clock::now(), 0, {}};
         ok = unpacker.run(root);
         why = unpacker.why;
-        if (archive_write_close(out.get()) < ARCHIVE_WARN && ok) {
+        if (la().archive_write_close(out.get()) < ARCHIVE_WARN && ok) {
             ok = false;
             why = "a write failed";
         }

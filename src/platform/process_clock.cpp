@@ -9,7 +9,26 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
+// The start-up benchmark passes the moment it launched the program
+// (ZELKLAND_LAUNCHED_AT, seconds since the epoch, as bash's EPOCHREALTIME
+// gives it): finer than the system's start time, which comes in 10 ms ticks.
+double msSinceLaunchGiven() {
+    const char* given = std::getenv("ZELKLAND_LAUNCHED_AT");
+    if (!given || !*given) return -1.0;
+    char* end = nullptr;
+    const double launchedSeconds = std::strtod(given, &end);
+    timespec now{};
+    if (*end != '\0' || !(launchedSeconds > 0.0) || clock_gettime(CLOCK_REALTIME, &now) != 0) return -1.0;
+    const double ms = (double(now.tv_sec) - launchedSeconds) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return ms >= 0.0 ? ms : -1.0;
+}
+
+}  // namespace
+
 double msSinceProcessStart() {
+    if (double given = msSinceLaunchGiven(); given >= 0.0) return given;
     std::ifstream in("/proc/self/stat");
     std::string stat;
     if (!std::getline(in, stat)) return -1.0;

@@ -17,11 +17,6 @@ make_pack() {  # make_pack NAME OUT
     "$ZELKTOOL" mod pack "$WORK/src" "$2" >/dev/null || fail "zelktool mod pack failed"
 }
 
-wait_status() {  # wait_status TEXT
-    for _ in $(seq 1 30); do grep -qF "$1" "$WORK/status.log" 2>/dev/null && return 0; sleep 0.1; done
-    fail "no \"$1\" on the status line: $(cat "$WORK/status.log" 2>&1)"
-}
-
 make_pack "Moon Jump" "$WORK/Moon Jump.zelkmod"
 make_pack "Sun Run" "$WORK/sun run ü.zelkmod"
 printf 'name: Feather\ngravity: 0.8\n' >"$WORK/feather 100%.txt"

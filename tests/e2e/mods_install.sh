@@ -17,8 +17,7 @@ ENABLED=$APPDATA/Zelkland/mods_enabled.txt
 for _ in $(seq 1 30); do [ -s "$ENABLED" ] && break; sleep 0.1; done
 [ "$(cat "$ENABLED" 2>/dev/null)" = "Moon Jump" ] || fail "the enabled list is not 'Moon Jump': $(cat "$ENABLED" 2>&1)"
 [ -f "$APPDATA/Zelkland/mods/Moon Jump/inner/mod.txt" ] || fail "the pack was not unpacked into 'Moon Jump'"
-grep -q "Mod installed and turned on!" "$WORK/status.log" || fail "no install message: $(cat "$WORK/status.log")"
-grep -q "Moon Jump" "$WORK/status.log" || fail "the message does not name the mod"
+wait_status "Mod installed and turned on!: Moon Jump"  # shown a moment after the list is saved
 
 pixel() {
     import -window "$win" "$WORK/shot.png"

@@ -26,7 +26,7 @@ took=$(( ($(date +%s%N) - start) / 1000000 ))
 
 for _ in $(seq 1 30); do [ -s "$ENABLED" ] && break; sleep 0.1; done
 [ "$(cat "$ENABLED" 2>/dev/null)" = "Moon Jump" ] || fail "the running game did not install the pack: $(cat "$ENABLED" 2>&1)"
-grep -q "Mod installed and turned on!" "$WORK/status.log" || fail "no install message: $(cat "$WORK/status.log")"
+wait_status "Mod installed and turned on!"  # shown a moment after the list is saved
 [ ! -e "$APPDATA/Zelkland/mods_installed.txt" ] || fail "the hand-over file was not taken"
 
 # kill -9 leaves the lock file but not the lock: the next start is a game.

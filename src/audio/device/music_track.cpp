@@ -33,6 +33,11 @@ void MusicTrack::renderAhead() {
     renderedAhead = renderSong(*song);
 }
 
+void MusicTrack::takeRenderedAhead(std::vector<std::int16_t> samples) {
+    if (loaded || !renderedAhead.empty() || !song || musicFileAt(path)) return;
+    renderedAhead = std::move(samples);
+}
+
 void MusicTrack::load(AudioBackend* backend) {
     if (loaded || !backend) return;
     loaded = true;

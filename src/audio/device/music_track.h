@@ -30,6 +30,9 @@ struct MusicTrack {
     // unless a music file lies at path (it will be played instead) or it is
     // rendered.
     void renderAhead();
+    // The same with the song rendered elsewhere (on another thread at
+    // start-up); dropped when renderAhead would have rendered nothing.
+    void takeRenderedAhead(std::vector<std::int16_t> samples);
     // The first call with a backend streams the file at path when one exists
     // and opens, otherwise hands the song's packed loop (rendered now,
     // unless it was ahead) to the backend; later calls do nothing. Without a
