@@ -530,9 +530,9 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     EXPECT_NE(gs.audio.backend, nullptr);
 }
 
-// The title's song is rendered on a thread of its own while the window
-// opens: the same samples, taken instead of a second rendering, and only
-// for the track the first frame plays.
+// The title's song is rendered on a thread of its own while the first
+// frame is drawn: the same samples, taken as the device opens instead of a
+// second rendering, and only for the track the first frame plays.
 TEST(AudioStartup, TheTitleSongRenderedAheadIsTakenForItsTrackOnly) {
     SongAhead started = startTitleSong();
     ASSERT_TRUE(started.samples.valid());
@@ -550,15 +550,20 @@ TEST(AudioStartup, TheTitleSongRenderedAheadIsTakenForItsTrackOnly) {
     std::vector<std::int16_t> marked = renderSong(songTable()[0].song);
     marked[1000] ^= 1;  // tells the samples handed over from a second rendering
     for (Screen screen : {Screen::Title, Screen::SpecialStage}) {
+        Log log;
         GameState gs;
         gs.screen = screen;
         buildAudio(gs, false);
         awaitAudioDevice(gs, nullptr, readyAhead(zoneTrack(0, 0), marked));
+        updateMusic(gs);  // the first frame: nothing rendered on this thread for the title
+        EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
+        openAudioDevice(gs, std::make_unique<FakeAudioBackend>(log));
         if (screen == Screen::Title) {
-            EXPECT_TRUE(gs.audio.tracks[0].renderedAhead == marked);
-        } else {  // another song was wanted: it is rendered, the title's left alone
-            EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
-            EXPECT_FALSE(gs.audio.tracks[11].renderedAhead.empty());
+            ASSERT_NE(gs.audio.tracks[0].loop, nullptr);
+            EXPECT_TRUE(gs.audio.tracks[0].loop->unpack() == marked);
+        } else {  // another song was wanted and rendered; the title's stays unpacked till it plays
+            EXPECT_NE(gs.audio.tracks[11].loop, nullptr);
+            EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);
         }
     }
 }

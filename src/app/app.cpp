@@ -82,7 +82,6 @@ int runGame(int argc, char** argv) {
     enterProgramFolder();
     InstanceLock instance;  // held for the life of the game
     if (handOverToRunningGame(instance, appDataDir(), files)) return 0;  // the running game installs them
-    SongAhead titleSong = startTitleSong();  // rendered while the window opens
     GameState gs;
     gs.pendingDroppedFiles = files;
     if (const char* log = std::getenv("ZELKLAND_STATUS_LOG")) gs.statusLogPath = log;
@@ -103,6 +102,9 @@ int runGame(int argc, char** argv) {
 
     createGameWindow(gs, false);
     startup.step("window and GL context");
+    // Rendered on the second core while this one draws the first frame (while
+    // the window opens, both cores and the X server are busy already).
+    SongAhead titleSong = startTitleSong();
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     bool fontOk = gs.font.loadFromFile(fontPath());
     sf::err().rdbuf(libraryErr);

@@ -37,6 +37,21 @@ void playEffectAt(GameState& gs, int i) {
     audio.backend->playEffect(i, volumeOf(gs.soundVolume));
 }
 
+bool songAheadFor(const AudioState& audio, int track) {
+    return audio.songAhead.samples.valid() && audio.songAhead.track == track;
+}
+
+// The song rendered on its own thread joins its track (waiting for it if
+// need be; it is long done by the time the first frame is shown).
+void takeSongAhead(AudioState& audio) {
+    SongAhead ahead = std::move(audio.songAhead);
+    audio.songAhead = SongAhead{};
+    if (!ahead.samples.valid()) return;
+    std::vector<std::int16_t> samples = ahead.samples.get();
+    if (ahead.track >= 0 && ahead.track < kTrackCount)
+        audio.tracks[static_cast<std::size_t>(ahead.track)].takeRenderedAhead(std::move(samples));
+}
+
 void loadEffects(AudioState& audio) {
     if (!audio.backend) return;
     const auto& effects = effectTable();
@@ -92,10 +107,8 @@ SongAhead startTitleSong() {
 
 void awaitAudioDevice(GameState& gs, StartupClock* clock, SongAhead ahead) {
     gs.audio.deviceLater = true;
-    const int track = selectMusic(musicSituationOf(gs), kNoTrack);
-    if (ahead.samples.valid() && ahead.track == track)
-        gs.audio.tracks[static_cast<std::size_t>(track)].takeRenderedAhead(ahead.samples.get());
-    prepareTrack(gs.audio, track);
+    gs.audio.songAhead = std::move(ahead);
+    prepareTrack(gs.audio, selectMusic(musicSituationOf(gs), kNoTrack));
     if (clock) clock->step("title song");
 }
 
@@ -107,6 +120,7 @@ void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend) {
     AudioState& audio = gs.audio;
     if (!audio.deviceLater) return;
     audio.deviceLater = false;
+    takeSongAhead(audio);
     audio.backend = std::move(backend);
     loadEffects(audio);
     // Chosen so far, but nothing was heard: start over with the device.
@@ -123,7 +137,7 @@ void prepareTrack(AudioState& audio, int track) {
     if (track < 0 || track >= kTrackCount) return;
     MusicTrack& t = audio.tracks[track];
     if (audio.deviceLater) {
-        t.renderAhead();
+        if (!songAheadFor(audio, track)) t.renderAhead();  // else it comes when the device opens
         return;
     }
     if (t.loaded || !audio.backend) return;

@@ -16,6 +16,13 @@
 struct GameState;
 class StartupClock;
 
+// The title's song, rendered on a thread of its own while the first frame
+// is drawn, and taken when the sound device opens right after that frame.
+struct SongAhead {
+    int track = kNoTrack;
+    std::future<std::vector<std::int16_t>> samples;  // not valid: nothing under way
+};
+
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;  // null: the game is silent
     std::array<MusicTrack, kTrackCount> tracks;  // the song tracks, then the mod track
@@ -32,6 +39,7 @@ struct AudioState {
     // and the effects played wait for it.
     bool deviceLater = false;
     std::vector<int> waitingEffects;
+    SongAhead songAhead;  // the first frame's song, still being rendered meanwhile
 };
 
 // Start-up: builds every effect, and prepares the music the current screen
@@ -43,13 +51,6 @@ void buildAudio(GameState& gs, bool withDevice, StartupClock* clock = nullptr);
 // The same into the given backend (null: silent, nothing is rendered).
 void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock = nullptr);
 
-// The title's song, rendered on a thread of its own while the window and
-// its drawing context open (they keep the main thread waiting for tens of
-// milliseconds), for awaitAudioDevice to take.
-struct SongAhead {
-    int track = kNoTrack;
-    std::future<std::vector<std::int16_t>> samples;  // not valid: nothing under way
-};
 // Starts rendering the song of the menus' music, which the title plays.
 // Nothing is under way when no thread could be started.
 SongAhead startTitleSong();
@@ -57,8 +58,8 @@ SongAhead startTitleSong();
 // The game's own start, after buildAudio(gs, false): nothing is heard
 // before the first frame is on screen, so the sound device is opened (and
 // the effects built) only then, by openAudioDevice. The song of the first
-// frame's music is made ready now, so that it starts with that frame: taken
-// from `ahead` when that is its track, else rendered here.
+// frame's music is made ready for that frame: when `ahead` renders it, it is
+// taken from there as the device opens; otherwise it is rendered now.
 void awaitAudioDevice(GameState& gs, StartupClock* clock = nullptr, SongAhead ahead = {});
 // Opens the awaited sound device (when there is one), builds the effects,
 // starts the music the game is at and plays the effects asked for meanwhile.
