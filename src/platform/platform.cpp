@@ -13,13 +13,19 @@
 
 namespace fs = std::filesystem;
 
-void enterProgramFolder() {
+std::string programFolder() {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n <= 0) return;
+    if (n <= 0) return "";
     buffer[n] = '\0';
+    return fs::path(buffer).parent_path().string();
+}
+
+void enterProgramFolder() {
+    const std::string folder = programFolder();
+    if (folder.empty()) return;
     std::error_code ec;
-    fs::current_path(fs::path(buffer).parent_path(), ec);
+    fs::current_path(folder, ec);
 }
 
 namespace {
@@ -45,11 +51,9 @@ std::string shippedFilePath(const std::string& relative) {
     std::error_code ec;
     fs::path beside = fs::absolute(relative, ec);
     if (!ec && fs::exists(beside, ec)) return beside.string();
-    char buffer[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (n <= 0) return relative;
-    buffer[n] = '\0';
-    fs::path program = fs::path(buffer).parent_path();
+    const std::string folder = programFolder();
+    if (folder.empty()) return relative;
+    fs::path program = folder;
     fs::path data = program.parent_path() / "share" / "zelkland";
     // Beside the program (a tool started from elsewhere), then the installed
     // data folder keeping sub-folders (wings/...), then by file name alone

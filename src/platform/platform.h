@@ -13,6 +13,9 @@ void enterProgramFolder();
 // parents) on every call; a failure to create it is ignored.
 std::string appDataDir();
 
+// The folder of the running program ("" when unknown).
+std::string programFolder();
+
 // The game's font file.
 std::string fontPath();
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `cmake --install` into a temporary prefix: the programs, their data, the
+# `cmake --install` into a temporary prefix: the programs, the sound module, their data, the
 # menu entry, icons, metainfo and pack file type land where the desktop
 # looks, the validators accept them, and the installed game and tool find
 # the wing pictures and the modding guide in the installed data folder.
@@ -14,6 +14,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "c
 for f in bin/zelkland bin/zelktool; do
     [ -x "$PREFIX/$f" ] || fail "$f is not installed"
 done
+[ -s "$PREFIX/lib/zelkland/zelkland-sound.so" ] || fail "the sound module is not installed in lib/zelkland"
 for f in share/zelkland/mods.html share/zelkland/wings/wing_frame1_down.png share/zelkland/wings/wing_frame4_up.png \
          share/applications/zelkland.desktop share/metainfo/io.github.zelkland.Zelkland.metainfo.xml \
          share/mime/packages/zelkland.xml share/icons/hicolor/scalable/apps/zelkland.svg; do
@@ -47,11 +48,13 @@ grep -q "^wings/wing_frame1_down.png: $PREFIX/share/zelkland/wings/wing_frame1_d
 grep -q "^docs/mods.html: $PREFIX/share/zelkland/mods.html$" "$WORK/shipped.txt" ||
     fail "the guide is not found in the data folder: $(cat "$WORK/shipped.txt")"
 
-# The installed game loads its wings from there (it says so when it cannot).
+# The installed game loads its wings from there (it says so when it cannot),
+# and its sound module from lib/zelkland (without it: "No audio device").
 ZELKLAND=$PREFIX/bin/zelkland
 start_game
 wait_window >/dev/null
 sleep 1
 stop_game
 ! grep -q "Could not load" "$WORK/game.err" || fail "the installed game misses its wings: $(cat "$WORK/game.err")"
+! grep -q "No audio device\|sound module" "$WORK/game.err" || fail "the installed game has no sound: $(cat "$WORK/game.err")"
 echo ok

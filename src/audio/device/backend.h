@@ -37,8 +37,21 @@ struct AudioBackend {
 };
 
 // The real backend on the default sound device, or null (after one warning on
-// the error stream) when there is no usable device.
+// the error stream) when there is no usable device. The sound library is
+// not linked into the game: it lives, with the backend, in the sound module
+// ("zelkland-sound.so", beside the program or in the install's library
+// folder), which this loads the first time, after the first frame is shown,
+// so the game's start does not wait for the sound libraries to load.
 std::unique_ptr<AudioBackend> openDeviceBackend();
 
-// True when the sound library can open a playback device.
+// The file name of the sound module and the name of its one entry, a
+// function taking nothing and returning a new AudioBackend* (or null).
+constexpr const char* kSoundModuleFile = "zelkland-sound.so";
+constexpr const char* kSoundModuleEntry = "zelklandOpenSoundDevice";
+
+// In the sound module: the backend on the default device, or null when
+// there is none (quietly: openDeviceBackend warns).
+std::unique_ptr<AudioBackend> openSfmlBackend();
+
+// In the sound module: true when the sound library can open a playback device.
 bool audioDeviceAvailable();

@@ -4,7 +4,6 @@
 #include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "audio/device/backend.h"
 #include "audio/device/loop_stream.h"
@@ -121,10 +120,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> openDeviceBackend() {
-    if (!audioDeviceAvailable()) {
-        std::cerr << "No audio device found; Zelkland runs without sound.\n";
-        return nullptr;
-    }
+std::unique_ptr<AudioBackend> openSfmlBackend() {
+    if (!audioDeviceAvailable()) return nullptr;
     return std::make_unique<SfmlBackend>();
+}
+
+// The sound module's entry (see kSoundModuleEntry); the game owns what it returns.
+extern "C" __attribute__((visibility("default"))) AudioBackend* zelklandOpenSoundDevice() {
+    return openSfmlBackend().release();
 }
