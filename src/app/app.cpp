@@ -123,14 +123,13 @@ int runGame(int argc, char** argv) {
     startup.step("fullscreen window");
     gs.animationClock.restart();
 
-    loadWingPictures(gs.wings, shippedFilePath);
-    startup.step("wing pictures");
     // Nothing is heard before the first frame: the sound device opens right
     // after it, in time for the music that frame starts.
     buildGameData(gs, false, &startup);
     awaitAudioDevice(gs, &startup, std::move(titleSong));
 
     gs.frameClock.restart();
+    bool firstFrame = true;
     while (gs.window->isOpen()) {
         bool screenshot = pumpEvents(gs);
         if (closeSignalReceived() && gs.window->isOpen()) closeGame(gs);
@@ -148,7 +147,11 @@ int runGame(int argc, char** argv) {
             writeWholeFile(firstFrameLog, startup.report());
             firstFrameLog = nullptr;
         }
-        openAudioDevice(gs);  // after the first frame only
+        if (std::exchange(firstFrame, false)) {
+            // What the title does not show waits until it is on screen.
+            openAudioDevice(gs);
+            loadWingPictures(gs.wings, shippedFilePath);  // worn in rounds only
+        }
     }
     return 0;
 }
