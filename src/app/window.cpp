@@ -59,13 +59,17 @@ PointerPoints pointerPoints(const sf::View& camera, sf::Vector2u windowSize, sf:
 
 namespace {
 
-// The window is made by the platform layer (so files can be dropped on it)
-// and drawn into through its handle; without one the window library makes
-// its own, which works in every way but taking drops.
-void openDrawingWindow(GameState& gs, sf::Vector2u size, bool fullscreen) {
+// The window is made by the platform layer (so files can be dropped on it),
+// at its size and centred (or covering the desktop), and drawn into through
+// its handle; without one the window library makes its own (centred, too),
+// which works in every way but taking drops.
+void openDrawingWindow(GameState& gs, bool fullscreen) {
     sf::ContextSettings context(0, 0, 0, 1, 1);
+    const sf::Vector2u desktop = desktopSize(gs);
+    const sf::Vector2u size = fullscreen ? desktop : windowPixelSize(gs.windowSize, desktop);
+    const int x = (int(desktop.x) - int(size.x)) / 2, y = (int(desktop.y) - int(size.y)) / 2;
     unsigned long previous = gs.dropWindow.window;
-    unsigned long handle = openDropWindow(gs.dropWindow, size.x, size.y, fullscreen);
+    unsigned long handle = openDropWindow(gs.dropWindow, x, y, size.x, size.y, fullscreen);
     if (handle) {
         gs.window->create(sf::WindowHandle(handle), context);
     } else if (fullscreen) {
@@ -80,16 +84,7 @@ void openDrawingWindow(GameState& gs, sf::Vector2u size, bool fullscreen) {
 
 void createGameWindow(GameState& gs, bool fullscreen) {
     if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
-    if (fullscreen) {
-        openDrawingWindow(gs, desktopSize(gs), true);
-    } else {
-        openDrawingWindow(gs, {kScreenWidthPixels, kScreenHeightPixels}, false);
-        // Asked only now that the window holds the display: a lone probe
-        // before it would be the display's last client, and a virtual X
-        // server resets (refusing the window) when its last client leaves.
-        sf::Vector2u desktop = desktopSize(gs);
-        placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
-    }
+    openDrawingWindow(gs, fullscreen);
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
     gs.window->setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());

@@ -13,10 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const ArchiveLibrary& la() { return *archiveLibrary(); }  // checked by the entry points
-
 struct WriterCloser {
-    void operator()(archive* a) const { la().archive_write_free(a); }
+    void operator()(archive* a) const { libarchive().archive_write_free(a); }
 };
 
 bool addFile(archive* zip, const fs::path& file, const std::string& name, std::string& why) {
@@ -27,19 +25,19 @@ bool addFile(archive* zip, const fs::path& file, const std::string& name, std::s
     }
     std::error_code ec;
     auto size = fs::file_size(file, ec);
-    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(la().archive_entry_new(),
-                                                                   la().archive_entry_free);
-    la().archive_entry_set_pathname(entry.get(), name.c_str());
-    la().archive_entry_set_filetype(entry.get(), AE_IFREG);
-    la().archive_entry_set_perm(entry.get(), 0644);
-    la().archive_entry_set_size(entry.get(), la_int64_t(ec ? 0 : size));
-    if (la().archive_write_header(zip, entry.get()) != ARCHIVE_OK) {
-        why = la().archive_error_string(zip) ? la().archive_error_string(zip) : "cannot write the pack";
+    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(libarchive().archive_entry_new(),
+                                                                   libarchive().archive_entry_free);
+    libarchive().archive_entry_set_pathname(entry.get(), name.c_str());
+    libarchive().archive_entry_set_filetype(entry.get(), AE_IFREG);
+    libarchive().archive_entry_set_perm(entry.get(), 0644);
+    libarchive().archive_entry_set_size(entry.get(), la_int64_t(ec ? 0 : size));
+    if (libarchive().archive_write_header(zip, entry.get()) != ARCHIVE_OK) {
+        why = archiveError(zip, "cannot write the pack");
         return false;
     }
     char buffer[64 * 1024];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        if (la().archive_write_data(zip, buffer, size_t(in.gcount())) < 0) {
+        if (libarchive().archive_write_data(zip, buffer, size_t(in.gcount())) < 0) {
             why = "cannot write the pack";
             return false;
         }
@@ -68,9 +66,9 @@ bool writeModPack(const fs::path& folder, const fs::path& out, std::string& why)
         return false;
     }
     std::sort(files.begin(), files.end());
-    std::unique_ptr<archive, WriterCloser> zip(la().archive_write_new());
-    la().archive_write_set_format_zip(zip.get());
-    if (la().archive_write_open_filename(zip.get(), out.c_str()) != ARCHIVE_OK) {
+    std::unique_ptr<archive, WriterCloser> zip(libarchive().archive_write_new());
+    libarchive().archive_write_set_format_zip(zip.get());
+    if (libarchive().archive_write_open_filename(zip.get(), out.c_str()) != ARCHIVE_OK) {
         why = "cannot write " + out.string();
         return false;
     }
@@ -78,7 +76,7 @@ bool writeModPack(const fs::path& folder, const fs::path& out, std::string& why)
         if (fs::path(file).lexically_normal() != fs::path(out).lexically_normal() &&
             !addFile(zip.get(), file, file.lexically_relative(folder).generic_string(), why))
             return false;
-    if (la().archive_write_close(zip.get()) != ARCHIVE_OK) {
+    if (libarchive().archive_write_close(zip.get()) != ARCHIVE_OK) {
         why = "cannot finish " + out.string();
         return false;
     }

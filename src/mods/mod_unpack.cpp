@@ -17,26 +17,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const ArchiveLibrary& la() { return *archiveLibrary(); }  // checked by the entry points
-
 using Clock = std::chrono::steady_clock;
 
 struct ReadCloser {
-    void operator()(archive* a) const { la().archive_read_free(a); }
+    void operator()(archive* a) const { libarchive().archive_read_free(a); }
 };
 struct WriteCloser {
-    void operator()(archive* a) const { la().archive_write_free(a); }
+    void operator()(archive* a) const { libarchive().archive_write_free(a); }
 };
 using ReadArchive = std::unique_ptr<archive, ReadCloser>;
 using WriteArchive = std::unique_ptr<archive, WriteCloser>;
 
 ReadArchive openReader(int fd) {
-    ReadArchive a(la().archive_read_new());
-    la().archive_read_support_format_zip(a.get());
-    la().archive_read_support_format_tar(a.get());
-    la().archive_read_support_filter_gzip(a.get());
-    la().archive_read_support_filter_bzip2(a.get());
-    if (la().archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK) return nullptr;
+    ReadArchive a(libarchive().archive_read_new());
+    libarchive().archive_read_support_format_zip(a.get());
+    libarchive().archive_read_support_format_tar(a.get());
+    libarchive().archive_read_support_filter_gzip(a.get());
+    libarchive().archive_read_support_filter_bzip2(a.get());
+    if (libarchive().archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK) return nullptr;
     return a;
 }
 
@@ -45,8 +43,8 @@ ReadArchive openReader(int fd) {
 // name is joined to the (absolute, link-free) target, which is why the
 // writer's own absolute-path guard cannot be switched on here.
 WriteArchive openWriter() {
-    WriteArchive w(la().archive_write_disk_new());
-    la().archive_write_disk_set_options(w.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+    WriteArchive w(libarchive().archive_write_disk_new());
+    libarchive().archive_write_disk_set_options(w.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                 ARCHIVE_EXTRACT_SECURE_NODOTDOT);
     return w;
 }
@@ -58,9 +56,9 @@ std::string entryProblem(archive_entry* entry, const std::string& name, const Pa
     if (name[0] == '/') return "an absolute path: " + name;
     for (const fs::path& part : fs::path(name))
         if (part == "..") return "a path going up: " + name;
-    if (la().archive_entry_hardlink(entry)) return "a hard link: " + name;
-    if (la().archive_entry_symlink(entry)) return "a symbolic link: " + name;
-    mode_t type = la().archive_entry_filetype(entry);
+    if (libarchive().archive_entry_hardlink(entry)) return "a hard link: " + name;
+    if (libarchive().archive_entry_symlink(entry)) return "a symbolic link: " + name;
+    mode_t type = libarchive().archive_entry_filetype(entry);
     if (type != AE_IFREG && type != AE_IFDIR) return "something that is not a file or folder: " + name;
     return {};
 }
@@ -87,7 +85,7 @@ struct Unpacker {
         la_int64_t offset = 0;
         std::uint64_t end = 0;
         for (;;) {
-            int r = la().archive_read_data_block(in, &block, &size, &offset);
+            int r = libarchive().archive_read_data_block(in, &block, &size, &offset);
             if (r == ARCHIVE_EOF)
                 return claimed < 0 || end == std::uint64_t(claimed) || fail("damaged data in " + name);
             // A warning here is a bad checksum or a wrong size: damaged data.
@@ -97,8 +95,8 @@ struct Unpacker {
                 (bytes += size) > limits.maxBytes)
                 return fail("it unpacks to more than the size limit");
             end = std::max(end, std::uint64_t(offset) + size);
-            if (la().archive_write_data_block(out, block, size, offset) < ARCHIVE_WARN)
-                return fail(la().archive_error_string(out) ? la().archive_error_string(out) : "a write failed");
+            if (libarchive().archive_write_data_block(out, block, size, offset) < ARCHIVE_WARN)
+                return fail(archiveError(out, "a write failed"));
             if (late()) return false;
         }
     }
@@ -109,28 +107,31 @@ struct Unpacker {
     }
 
     bool entry(archive_entry* e, const fs::path& target) {
-        std::string name = la().archive_entry_pathname(e) ? la().archive_entry_pathname(e) : "";
+        const char* path = libarchive().archive_entry_pathname(e);
+        std::string name = path ? path : "";
         while (name.rfind("./", 0) == 0) name.erase(0, 2);
-        if (name.empty() && la().archive_entry_filetype(e) == AE_IFDIR) return true;  // "./"
+        if (name.empty() && libarchive().archive_entry_filetype(e) == AE_IFDIR) return true;  // "./"
         if (std::string problem = entryProblem(e, name, limits); !problem.empty()) return fail(problem);
-        bool folder = la().archive_entry_filetype(e) == AE_IFDIR;
-        la_int64_t claimed = la().archive_entry_size_is_set(e) ? la().archive_entry_size(e) : -1;
-        la().archive_entry_set_pathname(e, (target / name).c_str());
-        la().archive_entry_set_perm(e, folder ? 0755 : 0644);
+        bool folder = libarchive().archive_entry_filetype(e) == AE_IFDIR;
+        la_int64_t claimed =
+            libarchive().archive_entry_size_is_set(e) ? libarchive().archive_entry_size(e) : -1;
+        libarchive().archive_entry_set_pathname(e, (target / name).c_str());
+        libarchive().archive_entry_set_perm(e, folder ? 0755 : 0644);
         // Without a size the writer never stretches a file to what the
         // header claims: only the bytes really unpacked land on the disk.
-        la().archive_entry_unset_size(e);
-        if (la().archive_write_header(out, e) < ARCHIVE_WARN)
-            return fail(la().archive_error_string(out) ? la().archive_error_string(out) : "refused: " + name);
+        libarchive().archive_entry_unset_size(e);
+        if (libarchive().archive_write_header(out, e) < ARCHIVE_WARN)
+            return fail(archiveError(out, "refused: " + name));
         if (!folder && !copyData(name, claimed)) return false;
-        if (la().archive_write_finish_entry(out) < ARCHIVE_WARN) return fail("a write failed: " + name);
+        if (libarchive().archive_write_finish_entry(out) < ARCHIVE_WARN)
+            return fail("a write failed: " + name);
         return true;
     }
 
     bool run(const fs::path& target) {
         archive_entry* e = nullptr;
         for (std::size_t count = 0;; ++count) {
-            int r = la().archive_read_next_header(in, &e);
+            int r = libarchive().archive_read_next_header(in, &e);
             if (r == ARCHIVE_EOF) return count > 0 || fail("the pack is empty");
             if (r < ARCHIVE_WARN) return fail("it is not a pack, or it is damaged");
             if (count + 1 > limits.maxEntries) return fail("it holds too many files");
@@ -167,7 +168,7 @@ bool unpackPack(const fs::path& pack, const fs::path& target, const PackLimits& 
         Unpacker unpacker{in.get(), out.get(), limits, Clock::now(), 0, {}};
         ok = unpacker.run(root);
         why = unpacker.why;
-        if (la().archive_write_close(out.get()) < ARCHIVE_WARN && ok) {
+        if (libarchive().archive_write_close(out.get()) < ARCHIVE_WARN && ok) {
             ok = false;
             why = "a write failed";
         }

@@ -8,6 +8,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <string>
+
 #define ZELK_ARCHIVE_FUNCTIONS(X)                                                                  \
     X(archive_error_string)                                                                        \
     X(archive_read_new) X(archive_read_free) X(archive_read_support_format_zip)                    \
@@ -34,3 +36,13 @@ struct ArchiveLibrary {
 // Loads the library on the first call and keeps it for the run; null when
 // it is not installed or lacks a function (packs then cannot be used).
 const ArchiveLibrary* archiveLibrary();
+
+// The functions once archiveLibrary() has been checked, for the code that
+// reads and writes packs (their entry points check it).
+inline const ArchiveLibrary& libarchive() { return *archiveLibrary(); }
+
+// The library's message for the last failure on `a`, or `otherwise`.
+inline std::string archiveError(archive* a, const std::string& otherwise) {
+    const char* message = libarchive().archive_error_string(a);
+    return message ? message : otherwise;
+}

@@ -54,7 +54,8 @@ DropWindow::~DropWindow() {
     XCloseDisplay(displayOf(*this));
 }
 
-unsigned long openDropWindow(DropWindow& target, unsigned width, unsigned height, bool fullscreen) {
+unsigned long openDropWindow(DropWindow& target, int x, int y, unsigned width, unsigned height,
+                             bool fullscreen) {
     if (!target.display) target.display = XOpenDisplay(nullptr);
     Display* display = displayOf(target);
     if (!display || width == 0 || height == 0) return 0;
@@ -62,10 +63,17 @@ unsigned long openDropWindow(DropWindow& target, unsigned width, unsigned height
     XSetWindowAttributes attributes{};
     attributes.background_pixel = BlackPixel(display, screen);
     attributes.event_mask = 0;  // the window library selects the input it wants on its own connection
-    Window window = XCreateWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
+    Window window = XCreateWindow(display, RootWindow(display, screen), x, y, width, height, 0,
                                   CopyFromParent, InputOutput, CopyFromParent,
                                   CWBackPixel | CWEventMask, &attributes);
     if (!window) return 0;
+    XSizeHints place{};
+    place.flags = PPosition | PSize;  // a window manager otherwise places it where it likes
+    place.x = x;
+    place.y = y;
+    place.width = int(width);
+    place.height = int(height);
+    XSetWMNormalHints(display, window, &place);
     describeWindow(display, window, fullscreen);
     XMapWindow(display, window);
     XSync(display, False);

@@ -35,13 +35,14 @@ struct DropWindow {
     ~DropWindow();
 };
 
-// Creates a window of the given size, mapped, titled "Zelkland" with the
-// class "zelkland"/"Zelkland", asking the window manager for the fullscreen
-// state when `fullscreen`. A window made before stays until
+// Creates a window of the given size at (x, y) on the desktop, mapped,
+// titled "Zelkland" with the class "zelkland"/"Zelkland", asking the window
+// manager for that place, and for the fullscreen state when `fullscreen`. A window made before stays until
 // destroyDropWindow, so the window library can move over to the new one
 // first. Returns the handle for the window library, or 0 when the display
 // cannot be opened or the window not made.
-unsigned long openDropWindow(DropWindow& target, unsigned width, unsigned height, bool fullscreen);
+unsigned long openDropWindow(DropWindow& target, int x, int y, unsigned width, unsigned height,
+                             bool fullscreen);
 
 // Destroys the window that `handle` names once a newer one replaced it, or
 // the current one (then there is none); call after the window library let
