@@ -41,7 +41,7 @@ case "${1:-}" in
         build build/test
         export ALSOFT_DRIVERS=null
         # The end-to-end tests open real windows: give them a virtual display.
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
             ctest --test-dir build/test --output-on-failure -j "$(nproc)"
         ;;
     sanitize)
@@ -51,7 +51,7 @@ case "${1:-}" in
         cmake --build build/sanitize -j "$(nproc)" --target zelk_tests zelk_core_tests zelk_net_tests
         export ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
             ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" -E '^(e2e|layers)\.'
         ;;
     *)

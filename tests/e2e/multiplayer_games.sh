@@ -13,7 +13,16 @@ base=$((20000 + RANDOM % 30000))
 export ZELKLAND_ENDPOINTS="lobby=$base,discovery=$((base - 1)),beacon=127.0.0.1,listen=127.0.0.1"
 export ZELKLAND_TEST_HOOKS=1
 PIDS=()
-trap 'for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done; cleanup' EXIT
+SERVERS=()
+# The games are killed outright; the X servers are asked to stop, so they
+# remove their lock files and sockets.
+stop_all() {
+    for p in "${PIDS[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+    for p in "${SERVERS[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+    for p in "${SERVERS[@]}"; do wait "$p" 2>/dev/null || true; done
+    cleanup
+}
+trap stop_all EXIT
 
 new_display() {  # new_display NAME: starts an Xvfb and puts its display in $shown
     # A display number of our own choosing: the server then checks its lock
@@ -21,11 +30,11 @@ new_display() {  # new_display NAME: starts an Xvfb and puts its display in $sho
     for _ in $(seq 1 20); do
         local n=$((300 + RANDOM % 600))
         [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        PIDS+=($!)
+        Xvfb ":$n" -noreset -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        SERVERS+=($!)
         for _ in $(seq 1 100); do
             if DISPLAY=":$n" xwininfo -root >/dev/null 2>&1; then shown=":$n"; return 0; fi
-            kill -0 "${PIDS[-1]}" 2>/dev/null || break
+            kill -0 "${SERVERS[-1]}" 2>/dev/null || break
             sleep 0.05
         done
     done

@@ -21,10 +21,12 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Every test gets a display of its own, so windows of tests running side by
-# side never meet.
+# side never meet. -noreset: by default the server resets when its last client
+# leaves, and a game connecting at that moment (the next start after a stop)
+# is dropped half-connected.
 ensure_display() {
     [ -n "$XVFB_PID" ] && return 0
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+    Xvfb -displayfd 5 -noreset -screen 0 1280x1024x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 1 100); do
         [ -s "$WORK/display" ] && break
