@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "app/game_state.h"
 #include "app/measure_hooks.h"
@@ -44,8 +45,7 @@ bool songAheadFor(const AudioState& audio, int track) {
 // The song rendered on its own thread joins its track (waiting for it if
 // need be; it is long done by the time the first frame is shown).
 void takeSongAhead(AudioState& audio) {
-    SongAhead ahead = std::move(audio.songAhead);
-    audio.songAhead = SongAhead{};
+    SongAhead ahead = std::exchange(audio.songAhead, SongAhead{});
     if (!ahead.samples.valid()) return;
     std::vector<std::int16_t> samples = ahead.samples.get();
     if (ahead.track >= 0 && ahead.track < kTrackCount)

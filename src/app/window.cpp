@@ -13,10 +13,15 @@ sf::Vector2u desktopSize(GameState& gs) {
     return {desktop.width, desktop.height};
 }
 
+// Where a window of the given size stands centred on the desktop.
+sf::Vector2i centredOn(sf::Vector2u size, sf::Vector2u desktop) {
+    return {(int(desktop.x) - int(size.x)) / 2, (int(desktop.y) - int(size.y)) / 2};
+}
+
 // A window of the given size, centred on the desktop.
 void placeWindow(sf::RenderWindow& window, sf::Vector2u size, sf::Vector2u desktop) {
     window.setSize(size);
-    window.setPosition({(int(desktop.x) - int(size.x)) / 2, (int(desktop.y) - int(size.y)) / 2});
+    window.setPosition(centredOn(size, desktop));
 }
 
 }  // namespace
@@ -67,9 +72,9 @@ void openDrawingWindow(GameState& gs, bool fullscreen) {
     sf::ContextSettings context(0, 0, 0, 1, 1);
     const sf::Vector2u desktop = desktopSize(gs);
     const sf::Vector2u size = fullscreen ? desktop : windowPixelSize(gs.windowSize, desktop);
-    const int x = (int(desktop.x) - int(size.x)) / 2, y = (int(desktop.y) - int(size.y)) / 2;
+    const sf::Vector2i place = centredOn(size, desktop);
     unsigned long previous = gs.dropWindow.window;
-    unsigned long handle = openDropWindow(gs.dropWindow, x, y, size.x, size.y, fullscreen);
+    unsigned long handle = openDropWindow(gs.dropWindow, place.x, place.y, size.x, size.y, fullscreen);
     if (handle) {
         gs.window->create(sf::WindowHandle(handle), context);
     } else if (fullscreen) {

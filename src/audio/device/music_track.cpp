@@ -28,14 +28,16 @@ void MusicTrack::assign(const std::string& musicPath, const Song* musicSong) {
     song = musicSong;
 }
 
+bool MusicTrack::wantsRenderingAhead() const {
+    return !loaded && renderedAhead.empty() && song && !musicFileAt(path);
+}
+
 void MusicTrack::renderAhead() {
-    if (loaded || !renderedAhead.empty() || !song || musicFileAt(path)) return;
-    renderedAhead = renderSong(*song);
+    if (wantsRenderingAhead()) renderedAhead = renderSong(*song);
 }
 
 void MusicTrack::takeRenderedAhead(std::vector<std::int16_t> samples) {
-    if (loaded || !renderedAhead.empty() || !song || musicFileAt(path)) return;
-    renderedAhead = std::move(samples);
+    if (wantsRenderingAhead()) renderedAhead = std::move(samples);
 }
 
 void MusicTrack::load(AudioBackend* backend) {

@@ -33,6 +33,8 @@ struct MusicTrack {
     // The same with the song rendered elsewhere (on another thread at
     // start-up); dropped when renderAhead would have rendered nothing.
     void takeRenderedAhead(std::vector<std::int16_t> samples);
+    // Neither loaded, rendered nor played from a file yet: a rendering ahead is wanted.
+    bool wantsRenderingAhead() const;
     // The first call with a backend streams the file at path when one exists
     // and opens, otherwise hands the song's packed loop (rendered now,
     // unless it was ahead) to the backend; later calls do nothing. Without a
