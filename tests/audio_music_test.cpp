@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -531,19 +530,14 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     EXPECT_NE(gs.audio.backend, nullptr);
 }
 
-// The title's song is rendered ahead (at once while GL starts, or on a
-// thread of its own while the first frame is drawn): the same samples,
-// taken as the device opens instead of a second rendering, and only for
-// the track the first frame plays.
+// The title's song is rendered on a thread of its own while the first
+// frame is drawn: the same samples, taken as the device opens instead of a
+// second rendering, and only for the track the first frame plays.
 TEST(AudioStartup, TheTitleSongRenderedAheadIsTakenForItsTrackOnly) {
-    for (RenderAhead how : {RenderAhead::Now, RenderAhead::OnAThread}) {
-        SongAhead started = startTitleSong(how);
-        ASSERT_TRUE(started.samples.valid());
-        EXPECT_EQ(started.track, zoneTrack(0, 0));
-        if (how == RenderAhead::Now)
-            EXPECT_EQ(started.samples.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-        EXPECT_TRUE(started.samples.get() == renderSong(songTable()[0].song));
-    }
+    SongAhead started = startTitleSong();
+    ASSERT_TRUE(started.samples.valid());
+    EXPECT_EQ(started.track, zoneTrack(0, 0));
+    EXPECT_TRUE(started.samples.get() == renderSong(songTable()[0].song));
 
     auto readyAhead = [](int track, std::vector<std::int16_t> samples) {
         std::promise<std::vector<std::int16_t>> promise;
@@ -585,7 +579,7 @@ TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
     gs.screen = Screen::Title;
     gs.audio.modMusicPath = modSong;  // the mods were read before the sound
     buildAudio(gs, false);
-    awaitAudioDevice(gs, nullptr, startTitleSong(RenderAhead::OnAThread));
+    awaitAudioDevice(gs, nullptr, startTitleSong());
     EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: the song rendered ahead is dropped
     EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
     updateMusic(gs);

@@ -95,21 +95,16 @@ int runGame(int argc, char** argv) {
         std::cerr << "Zelkland needs a display: could not open the X display " << display << "\n";
         return 1;
     }
-    beginGraphicsStart(gs.graphicsStart);  // meanwhile: the settings and our X window
     Settings settings = loadSettings();
     gs.windowSize = loadWindowSize();
     gs.controls = loadControls();
     startup.step("settings");
-    // The title's song is rendered while this core would only wait for the
-    // other to start GL (a software GL takes tens of milliseconds); with a GL
-    // that is quicker than that, on a thread while the first frame is drawn.
-    SongAhead titleSong;
-    if (graphicsStarting(gs.graphicsStart)) titleSong = startTitleSong(RenderAhead::Now);
-    startup.step("title song ahead");
 
     createGameWindow(gs, false);
     startup.step("window and GL context");
-    if (!titleSong.samples.valid()) titleSong = startTitleSong(RenderAhead::OnAThread);
+    // Rendered on the second core while this one draws the first frame (while
+    // the window opens, both cores and the X server are busy already).
+    SongAhead titleSong = startTitleSong();
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     bool fontOk = gs.font.loadFromFile(fontPath());
     sf::err().rdbuf(libraryErr);

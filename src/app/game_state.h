@@ -11,7 +11,6 @@
 
 #include "achievements/achievements.h"
 #include "app/controls.h"
-#include "app/graphics_start.h"
 #include "app/input.h"
 #include "app/installed_mods.h"
 #include "app/menus.h"
@@ -45,8 +44,6 @@ struct MessageCardState {
 // sound, achievements) around the play core (`world`), which runs a frame
 // of play on its own; the shell carries out what the frame asks for.
 struct GameState {
-    // The window library's shared GL context, begun on a thread at start-up.
-    GraphicsStart graphicsStart;
     // Window and drawing (null window when headless). The X11 window under
     // the drawing window is ours (files are dropped on it); declared first,
     // it outlives the drawing window that uses it.

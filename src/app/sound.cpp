@@ -91,23 +91,16 @@ void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClo
     if (timed) clock->step("title song");
 }
 
-SongAhead startTitleSong(RenderAhead how) {
+SongAhead startTitleSong() {
     SongAhead ahead;
     const int track = selectMusic(MusicSituation{MusicRule::Menu}, kNoTrack);
     const auto& songs = songTable();
     if (track < 0 || track >= kSongTrackCount || track >= static_cast<int>(songs.size())) return ahead;
     const Song* song = &songs[static_cast<std::size_t>(track)].song;
-    ahead.track = track;
-    if (how == RenderAhead::Now) {
-        std::promise<std::vector<std::int16_t>> rendered;
-        rendered.set_value(renderSong(*song));
-        ahead.samples = rendered.get_future();
-        return ahead;
-    }
     try {
         ahead.samples = std::async(std::launch::async, [song] { return renderSong(*song); });
+        ahead.track = track;
     } catch (const std::system_error&) {  // no thread to spare: the song renders when first wanted
-        ahead.track = kNoTrack;
     }
     return ahead;
 }

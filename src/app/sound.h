@@ -16,9 +16,8 @@
 struct GameState;
 class StartupClock;
 
-// The title's song, rendered ahead (while the window library starts GL, or
-// on a thread of its own while the first frame is drawn), and taken when
-// the sound device opens right after that frame.
+// The title's song, rendered on a thread of its own while the first frame
+// is drawn, and taken when the sound device opens right after that frame.
 struct SongAhead {
     int track = kNoTrack;
     std::future<std::vector<std::int16_t>> samples;  // not valid: nothing under way
@@ -52,11 +51,9 @@ void buildAudio(GameState& gs, bool withDevice, StartupClock* clock = nullptr);
 // The same into the given backend (null: silent, nothing is rendered).
 void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock = nullptr);
 
-// Renders the song of the menus' music, which the title plays: now, on this
-// thread, or started on a thread of its own. Nothing is under way when no
-// thread could be started.
-enum class RenderAhead { Now, OnAThread };
-SongAhead startTitleSong(RenderAhead how);
+// Starts rendering the song of the menus' music, which the title plays.
+// Nothing is under way when no thread could be started.
+SongAhead startTitleSong();
 
 // The game's own start, after buildAudio(gs, false): nothing is heard
 // before the first frame is on screen, so the sound device is opened (and

@@ -75,11 +75,6 @@ void openDrawingWindow(GameState& gs, bool fullscreen) {
     const sf::Vector2i place = centredOn(size, desktop);
     unsigned long previous = gs.dropWindow.window;
     unsigned long handle = openDropWindow(gs.dropWindow, place.x, place.y, size.x, size.y, fullscreen);
-    (void)windowIcon();  // drawn once, while the shared GL context may still be on its way
-    awaitGraphicsStart(gs.graphicsStart);
-    // A window is a GL resource: made before the wait, it would wait for
-    // the context itself, with the work above still to do.
-    if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
     if (handle) {
         gs.window->create(sf::WindowHandle(handle), context);
     } else if (fullscreen) {
@@ -87,13 +82,13 @@ void openDrawingWindow(GameState& gs, bool fullscreen) {
     } else {
         gs.window->create(sf::VideoMode(size.x, size.y, 32), "Zelkland", sf::Style::Default, context);
     }
-    endGraphicsStart(gs.graphicsStart);  // the window shares the context now
     if (previous) destroyDropWindow(gs.dropWindow, previous);  // the drawing moved off it
 }
 
 }  // namespace
 
 void createGameWindow(GameState& gs, bool fullscreen) {
+    if (!gs.window) gs.window = std::make_unique<sf::RenderWindow>();
     openDrawingWindow(gs, fullscreen);
     gs.window->setFramerateLimit(60);
     const sf::Image& icon = windowIcon();
