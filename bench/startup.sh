@@ -12,13 +12,16 @@
 # Goals: first frame within 1.25 x the floor, and the game's memory above
 # the floor's under 30 MB, also after every song.
 #
-# usage: bench/startup.sh [BUILD_DIR] [RUNS]     (default build/test, 7 runs)
+# usage: bench/startup.sh [BUILD_DIR] [RUNS]     (default build/test, 15 runs)
+# Single starts of either program spread over 20-40 ms on a 2-core machine
+# with a software GL, and the ratio of the medians still moves by about
+# 0.05 between runs of 15 starts; fewer starts leave it less certain.
 # It is a benchmark: it is not part of the test command.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build/test}
-runs=${2:-7}
+runs=${2:-15}
 settle=${SETTLE:-1.5}
 build=$(cd "$build" && pwd)
 floor=$build/bench/zelk_bare_window
