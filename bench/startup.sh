@@ -139,14 +139,21 @@ game_anon=$(column_median game 4)
 songs_anon=$(column_median songs 4)
 
 echo
-echo "Start-up of the game, step by step (median ms):"
-awk '{ms = $NF; $NF = ""; sub(/ $/, ""); if (!($0 in seen)) {seen[$0] = 1; order[++n] = $0} v[$0] = v[$0] " " ms}
-     END {for (i = 1; i <= n; ++i) print order[i] "\t" v[order[i]]}' "$work/game.steps" |
-    while IFS=$'\t' read -r step values; do
-        printf '  %-24s %8.1f\n' "$step" "$(tr ' ' '\n' <<<"$values" | grep . | median)"
-    done
+echo "Start-up step by step (median ms; the floor has fewer steps):"
+step_medians() {
+    awk '{ms = $NF; $NF = ""; sub(/ $/, ""); if (!($0 in seen)) {seen[$0] = 1; order[++n] = $0} v[$0] = v[$0] " " ms}
+         END {for (i = 1; i <= n; ++i) print order[i] "\t" v[order[i]]}' "$work/$1.steps" |
+        while IFS=$'\t' read -r step values; do
+            printf '%s\t%.1f\n' "$step" "$(tr ' ' '\n' <<<"$values" | grep . | median)"
+        done
+}
+step_medians floor >"$work/floor.medians"
+printf '  %-24s %8s %8s\n' "" floor game
+step_medians game | while IFS=$'\t' read -r step ms; do
+    floor_step=$(awk -F'\t' -v s="$step" '$1 == s {print $2}' "$work/floor.medians")
+    printf '  %-24s %8s %8.1f\n' "$step" "${floor_step:--}" "$ms"
+done
 
-echo
 echo "First frames of each run (ms), to judge the noise:"
 echo "  floor: $(awk '{printf "%s ", $1}' "$work/floor")"
 echo "  game:  $(awk '{printf "%s ", $1}' "$work/game")"
