@@ -22,6 +22,7 @@
 #include "platform/keyboard.h"
 #include "platform/memory.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/signals.h"
 
 namespace {
@@ -32,6 +33,18 @@ void applySettings(GameState& gs, const Settings& s) {
     gs.debugMode = s.debugMode;
     gs.musicVolume = s.musicVolume;
     gs.soundVolume = s.soundVolume;
+}
+
+// The pointer's place in the window and its buttons.
+PointerReading pointerNow(const GameState& gs) {
+    PointerReading pointer;
+    if (readPointer(gs.dropWindow, pointer)) return pointer;
+    sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);  // no window of our own
+    pointer.x = pixel.x;
+    pointer.y = pixel.y;
+    pointer.left = sf::Mouse::isButtonPressed(sf::Mouse::Left);
+    pointer.right = sf::Mouse::isButtonPressed(sf::Mouse::Right);
+    return pointer;
 }
 
 // Returns whether F12 asked for a screenshot.
@@ -46,8 +59,11 @@ bool pumpEvents(GameState& gs) {
     gs.pendingDroppedFiles.insert(gs.pendingDroppedFiles.end(), news.droppedFiles.begin(),
                                   news.droppedFiles.end());
     if (news.closeRequested) events.push_back(sf::Event{sf::Event::Closed, {}});
+    // The pointer is asked for once for all the events (each event asking
+    // cost a round trip to the X server).
+    const PointerReading pointer = events.empty() ? PointerReading{} : pointerNow(gs);
     for (const sf::Event& e : events) {
-        sf::Vector2i pixel = sf::Mouse::getPosition(*gs.window);
+        sf::Vector2i pixel(pointer.x, pointer.y);
         if (e.type == sf::Event::MouseButtonPressed) pixel = {e.mouseButton.x, e.mouseButton.y};
         PointerPoints at = pointerPoints(gs.view, gs.window->getSize(), pixel);
         handleEvent(gs, e, at.menu, at.course);
@@ -59,15 +75,16 @@ bool pumpEvents(GameState& gs) {
 
 void readHeldKeys(GameState& gs) {
     bool focus = gs.window && gs.window->hasFocus();
+    const PointerReading pointer = pointerNow(gs);
     if (!focus) {
         gs.input.held.fill(false);
     } else if (!readHeldKeyboard(gs.dropWindow, gs.input.held)) {  // no window of our own: key by key
         for (int k = 0; k < sf::Keyboard::KeyCount; ++k)
             gs.input.held[size_t(k)] = sf::Keyboard::isKeyPressed(sf::Keyboard::Key(k));
     }
-    gs.input.leftButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Left);
-    gs.input.rightButton = focus && sf::Mouse::isButtonPressed(sf::Mouse::Right);
-    gs.input.pointer = pointerPoints(gs.view, gs.window->getSize(), sf::Mouse::getPosition(*gs.window)).menu;
+    gs.input.leftButton = focus && pointer.left;
+    gs.input.rightButton = focus && pointer.right;
+    gs.input.pointer = pointerPoints(gs.view, gs.window->getSize(), {pointer.x, pointer.y}).menu;
     // Controllers add their held directions and presses on top of the keyboard.
     applyGamepad(gs, focus ? readPads() : PadReading{});
 }

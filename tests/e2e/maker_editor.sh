@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Extras -> Zelk Maker with real clicks: ground painted, a spring placed on
-# the ground, Save writes maker1.txt with both, and Esc with nothing unsaved
-# goes back to Extras.
+# the ground, ground painted across columns by a drag with the left button
+# held and erased by one with the right, and Save writes maker1.txt with all
+# of it.
 source "$(dirname "$0")/lib/common.bash"
 command -v xdotool >/dev/null || fail "xdotool is not installed (setup.sh installs it)"
 ensure_display
 
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
+# drag BUTTON Y X...: pressed at the first X, moved through the others, let go.
+drag() {
+    local button=$1 y=$2
+    shift 2
+    xdotool mousemove --window "$win" "$1" "$y" mousedown "$button"
+    sleep 0.2
+    for x in "$@"; do xdotool mousemove --window "$win" "$x" "$y"; sleep 0.1; done
+    xdotool mouseup "$button"
+    sleep 0.3
+}
 start_game
 win=$(wait_window)
 sleep 1.5
@@ -16,12 +27,17 @@ click 30 30     # Ground
 click 300 300   # column 7, row 7: height 8
 click 213 30    # Spring
 click 420 500   # column 10, on the ground
+click 30 30     # Ground again
+drag 1 300 460 480 500 520 540 560 580   # columns 11 to 14 painted 8 high
+drag 3 300 500 520 540                   # columns 12 and 13 erased
 click 386 570   # Save
 FILE=$APPDATA/Zelkland/maker1.txt
 for _ in $(seq 1 20); do [ -s "$FILE" ] && break; sleep 0.1; done
 [ -s "$FILE" ] || fail "maker1.txt was not written"
 heights=$(sed -n 2p "$FILE")
 [ "$(echo "$heights" | awk '{print $8}')" = 8 ] || fail "column 7 is not 8 high: $heights"
+[ "$(echo "$heights" | awk '{print $12, $15}')" = "8 8" ] || fail "the drag did not paint columns 11 and 14: $heights"
+[ "$(echo "$heights" | awk '{print ($13 < 8 && $14 < 8)}')" = 1 ] || fail "the right drag did not erase columns 12 and 13: $heights"
 [ "$(sed -n 3p "$FILE")" = 2 ] || fail "not two items: $(cat "$FILE")"
 grep -qx "3 10 12" "$FILE" || fail "no spring at column 10: $(cat "$FILE")"
 stop_game
