@@ -93,7 +93,6 @@ void readHeldKeys(GameState& gs) {
 
 int runGame(int argc, char** argv) {
     StartupClock startup;
-    returnLargeBlocksToTheSystem();
     installCloseSignals();  // before any file is read: SIGTERM works from the first instant
     std::vector<std::string> files = absoluteArguments(argc, argv);  // before leaving the current folder
     enterProgramFolder();
@@ -119,6 +118,7 @@ int runGame(int argc, char** argv) {
 
     createGameWindow(gs, false);
     startup.step("window and GL context");
+    returnLargeBlocksToTheSystem();  // only now: the driver's start-up is quicker without it
     // Rendered on the second core while this one draws the first frame (while
     // the window opens, both cores and the X server are busy already).
     SongAhead titleSong = startTitleSong();

@@ -6,9 +6,11 @@
 #include <malloc.h>
 
 void returnLargeBlocksToTheSystem() {
-    // Setting the threshold also stops the allocator from raising it each
-    // time such a block is freed, which would keep later ones in the heap.
+    // Setting the thresholds also stops the allocator from raising them each
+    // time such a block is freed, which would keep later ones in the heap
+    // (and it may have raised them already while the driver started).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 }
 
 #else
