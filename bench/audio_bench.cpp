@@ -1,7 +1,7 @@
-// Cost of the game's audio: the effects and the title song are made before
-// the first frame, every other song when the music selection first asks for
-// it; a rendered song stays packed for the rest of the run and is unpacked
-// a chunk at a time while it plays.
+// Cost of the game's audio: the effects and the title song are made when the
+// sound device opens right after the first frame, every other song when the
+// music selection first asks for it; a rendered song stays packed for the
+// rest of the run and is unpacked a chunk at a time while it plays.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -88,7 +88,8 @@ void BM_AudioStartupWithDevice(benchmark::State& state) {
 BENCHMARK(BM_AudioStartupWithDevice)->Unit(benchmark::kMillisecond);
 
 // The game's own start opens the device only after the first frame: the
-// time the frame after it waits for the device, the effects and the music.
+// time the frame after it waits for the device, the effects and the music
+// (the title song rendered and packed).
 void BM_OpenAudioDeviceAfterTheFirstFrame(benchmark::State& state) {
     if (!nullDeviceReady(state)) return;
     for (auto _ : state) {

@@ -481,9 +481,9 @@ TEST(AudioStartup, ASongFirstPlayedLateGetsTheCurrentMusicVolume) {
 }
 
 // The game's own start: nothing is heard before the first frame, so the
-// device opens right after it. The first frame's song is rendered before
-// that frame and packed when it is handed over; the music chosen meanwhile
-// starts and the effects asked for meanwhile play once the device is there.
+// device opens right after it. Nothing is rendered before then; the song of
+// the music chosen meanwhile is rendered as the device opens and starts, and
+// the effects asked for meanwhile play once the device is there.
 TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     Log log;
     auto backend = std::make_unique<FakeAudioBackend>(log);
@@ -492,19 +492,9 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     gs.screen = Screen::Title;
     buildAudio(gs, false);
     awaitAudioDevice(gs);
-    MusicTrack& title = gs.audio.tracks[0];
-    EXPECT_TRUE(title.renderedAhead == renderSong(songTable()[0].song));
-    EXPECT_EQ(title.loop, nullptr);  // packed when handed over, after the first frame
-    for (int i = 1; i < kTrackCount; ++i) {
-        EXPECT_EQ(gs.audio.tracks[i].loop, nullptr) << i;
-        EXPECT_TRUE(gs.audio.tracks[i].renderedAhead.empty()) << i;
-    }
-    // Marked, to tell the samples rendered ahead from a second rendering.
-    title.renderedAhead[1000] ^= 1;
-    const std::vector<std::int16_t> ahead = title.renderedAhead;
-
     updateMusic(gs);  // the first frame
     EXPECT_EQ(gs.audio.currentTrack, zoneTrack(0, 0));
+    for (int i = 0; i < kTrackCount; ++i) EXPECT_EQ(gs.audio.tracks[i].loop, nullptr) << i;
     playEffect(gs, "gem");
     playEffect(gs, "no such effect");
     gs.soundVolume = 0;
@@ -517,10 +507,10 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     for (int i = 0; i < kEffectCount; ++i) EXPECT_EQ(log[i].rfind("effect-load " + std::to_string(i) + " ", 0), 0u);
     const Log rest(log.begin() + kEffectCount, log.end());
     EXPECT_EQ(rest, (Log{"samples 0 604800", "volume 0 sound 70", "start 0 sound", "effect 3 70"}));
+    const MusicTrack& title = gs.audio.tracks[0];
     ASSERT_NE(title.loop, nullptr);
     EXPECT_EQ(fake->loops[0].get(), title.loop.get());
-    EXPECT_TRUE(title.loop->unpack() == ahead);  // not rendered again
-    EXPECT_TRUE(title.renderedAhead.empty());    // the raw samples went once packed
+    EXPECT_TRUE(title.loop->unpack() == renderSong(songTable()[0].song));
 
     log.clear();
     openAudioDevice(gs, nullptr);  // once only
@@ -530,41 +520,23 @@ TEST(AudioStartup, TheDeviceOpensAfterTheFirstFrameAndCatchesUp) {
     EXPECT_NE(gs.audio.backend, nullptr);
 }
 
-// The title's song is rendered on a thread of its own while the first
-// frame is drawn: the same samples, taken as the device opens instead of a
-// second rendering, and only for the track the first frame plays.
-TEST(AudioStartup, TheTitleSongRenderedAheadIsTakenForItsTrackOnly) {
-    SongAhead started = startTitleSong();
-    ASSERT_TRUE(started.samples.valid());
-    EXPECT_EQ(started.track, zoneTrack(0, 0));
-    EXPECT_TRUE(started.samples.get() == renderSong(songTable()[0].song));
-
-    auto readyAhead = [](int track, std::vector<std::int16_t> samples) {
-        std::promise<std::vector<std::int16_t>> promise;
-        SongAhead ahead;
-        ahead.track = track;
-        ahead.samples = promise.get_future();
-        promise.set_value(std::move(samples));
-        return ahead;
-    };
-    std::vector<std::int16_t> marked = renderSong(songTable()[0].song);
-    marked[1000] ^= 1;  // tells the samples handed over from a second rendering
-    for (Screen screen : {Screen::Title, Screen::SpecialStage}) {
+// Only the song of the screen the game starts on is rendered as the device opens.
+TEST(AudioStartup, TheDeviceRendersOnlyTheFirstScreensSong) {
+    const struct {
+        Screen screen;
+        int track;
+    } cases[] = {{Screen::Title, 0}, {Screen::SpecialStage, 11}};
+    for (const auto& c : cases) {
         Log log;
         GameState gs;
-        gs.screen = screen;
+        gs.screen = c.screen;
         buildAudio(gs, false);
-        awaitAudioDevice(gs, nullptr, readyAhead(zoneTrack(0, 0), marked));
-        updateMusic(gs);  // the first frame: nothing rendered on this thread for the title
-        EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
+        awaitAudioDevice(gs);
+        updateMusic(gs);
         openAudioDevice(gs, std::make_unique<FakeAudioBackend>(log));
-        if (screen == Screen::Title) {
-            ASSERT_NE(gs.audio.tracks[0].loop, nullptr);
-            EXPECT_TRUE(gs.audio.tracks[0].loop->unpack() == marked);
-        } else {  // another song was wanted and rendered; the title's stays unpacked till it plays
-            EXPECT_NE(gs.audio.tracks[11].loop, nullptr);
-            EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);
-        }
+        for (int i = 0; i < kTrackCount; ++i)
+            EXPECT_EQ(gs.audio.tracks[i].loop != nullptr, i == c.track) << "track " << i;
+        EXPECT_EQ(countStarting(log, "samples "), 1);
     }
 }
 
@@ -579,9 +551,7 @@ TEST(AudioStartup, AwaitedDeviceStillPlaysMusicFilesAndTheModsMusic) {
     gs.screen = Screen::Title;
     gs.audio.modMusicPath = modSong;  // the mods were read before the sound
     buildAudio(gs, false);
-    awaitAudioDevice(gs, nullptr, startTitleSong());
-    EXPECT_EQ(gs.audio.tracks[0].loop, nullptr);  // the file plays: the song rendered ahead is dropped
-    EXPECT_TRUE(gs.audio.tracks[0].renderedAhead.empty());
+    awaitAudioDevice(gs);
     updateMusic(gs);
     EXPECT_FALSE(gs.audio.modMusicReady);  // nothing opens without the device
     openAudioDevice(gs, std::make_unique<FakeAudioBackend>(log));

@@ -119,9 +119,6 @@ int runGame(int argc, char** argv) {
     createGameWindow(gs, false);
     startup.step("window and GL context");
     returnLargeBlocksToTheSystem();  // only now: the driver's start-up is quicker without it
-    // Rendered on the second core while this one draws the first frame (while
-    // the window opens, both cores and the X server are busy already).
-    SongAhead titleSong = startTitleSong();
     std::streambuf* libraryErr = sf::err().rdbuf(nullptr);
     bool fontOk = gs.font.loadFromFile(fontPath());
     sf::err().rdbuf(libraryErr);
@@ -143,7 +140,7 @@ int runGame(int argc, char** argv) {
     // Nothing is heard before the first frame: the sound device opens right
     // after it, in time for the music that frame starts.
     buildGameData(gs, false, &startup);
-    awaitAudioDevice(gs, &startup, std::move(titleSong));
+    awaitAudioDevice(gs);
 
     gs.frameClock.restart();
     bool firstFrame = true;

@@ -1,7 +1,6 @@
 #include "app/sound.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 #include "app/game_state.h"
@@ -36,20 +35,6 @@ void playEffectAt(GameState& gs, int i) {
     }
     if (!audio.backend || !audio.effectLoaded[i]) return;
     audio.backend->playEffect(i, volumeOf(gs.soundVolume));
-}
-
-bool songAheadFor(const AudioState& audio, int track) {
-    return audio.songAhead.samples.valid() && audio.songAhead.track == track;
-}
-
-// The song rendered on its own thread joins its track (waiting for it if
-// need be; it is long done by the time the first frame is shown).
-void takeSongAhead(AudioState& audio) {
-    SongAhead ahead = std::exchange(audio.songAhead, SongAhead{});
-    if (!ahead.samples.valid()) return;
-    std::vector<std::int16_t> samples = ahead.samples.get();
-    if (ahead.track >= 0 && ahead.track < kTrackCount)
-        audio.tracks[static_cast<std::size_t>(ahead.track)].takeRenderedAhead(std::move(samples));
 }
 
 void loadEffects(AudioState& audio) {
@@ -91,26 +76,7 @@ void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClo
     if (timed) clock->step("title song");
 }
 
-SongAhead startTitleSong() {
-    SongAhead ahead;
-    const int track = selectMusic(MusicSituation{MusicRule::Menu}, kNoTrack);
-    const auto& songs = songTable();
-    if (track < 0 || track >= kSongTrackCount || track >= static_cast<int>(songs.size())) return ahead;
-    const Song* song = &songs[static_cast<std::size_t>(track)].song;
-    try {
-        ahead.samples = std::async(std::launch::async, [song] { return renderSong(*song); });
-        ahead.track = track;
-    } catch (const std::system_error&) {  // no thread to spare: the song renders when first wanted
-    }
-    return ahead;
-}
-
-void awaitAudioDevice(GameState& gs, StartupClock* clock, SongAhead ahead) {
-    gs.audio.deviceLater = true;
-    gs.audio.songAhead = std::move(ahead);
-    prepareTrack(gs.audio, selectMusic(musicSituationOf(gs), kNoTrack));
-    if (clock) clock->step("title song");
-}
+void awaitAudioDevice(GameState& gs) { gs.audio.deviceLater = true; }
 
 void openAudioDevice(GameState& gs) {
     if (gs.audio.deviceLater) openAudioDevice(gs, openDeviceBackend());
@@ -120,7 +86,6 @@ void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend) {
     AudioState& audio = gs.audio;
     if (!audio.deviceLater) return;
     audio.deviceLater = false;
-    takeSongAhead(audio);
     audio.backend = std::move(backend);
     loadEffects(audio);
     // Chosen so far, but nothing was heard: start over with the device.
@@ -136,11 +101,7 @@ void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend) {
 void prepareTrack(AudioState& audio, int track) {
     if (track < 0 || track >= kTrackCount) return;
     MusicTrack& t = audio.tracks[track];
-    if (audio.deviceLater) {
-        if (!songAheadFor(audio, track)) t.renderAhead();  // else it comes when the device opens
-        return;
-    }
-    if (t.loaded || !audio.backend) return;
+    if (audio.deviceLater || t.loaded || !audio.backend) return;
     t.load(audio.backend.get());
     if (audio.appliedMusicVolume >= 0) t.setVolume(audio.backend.get(), volumeOf(audio.appliedMusicVolume));
 }

@@ -1,7 +1,5 @@
 #pragma once
 #include <array>
-#include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +14,6 @@
 struct GameState;
 class StartupClock;
 
-// The title's song, rendered on a thread of its own while the first frame
-// is drawn, and taken when the sound device opens right after that frame.
-struct SongAhead {
-    int track = kNoTrack;
-    std::future<std::vector<std::int16_t>> samples;  // not valid: nothing under way
-};
-
 struct AudioState {
     std::unique_ptr<AudioBackend> backend;  // null: the game is silent
     std::array<MusicTrack, kTrackCount> tracks;  // the song tracks, then the mod track
@@ -35,11 +26,10 @@ struct AudioState {
     std::string appliedModMusicPath;  // the path applyModMusic last took
     int appliedMusicVolume = -1;   // the music volume the tracks last got
     // The game's start: the sound device opens once the first frame is on
-    // screen (awaitAudioDevice). Until then the music is chosen but silent,
-    // and the effects played wait for it.
+    // screen (awaitAudioDevice). Until then the music is chosen but silent
+    // (its song rendered only then), and the effects played wait for it.
     bool deviceLater = false;
     std::vector<int> waitingEffects;
-    SongAhead songAhead;  // the first frame's song, still being rendered meanwhile
 };
 
 // Start-up: builds every effect, and prepares the music the current screen
@@ -51,16 +41,12 @@ void buildAudio(GameState& gs, bool withDevice, StartupClock* clock = nullptr);
 // The same into the given backend (null: silent, nothing is rendered).
 void buildAudio(GameState& gs, std::unique_ptr<AudioBackend> backend, StartupClock* clock = nullptr);
 
-// Starts rendering the song of the menus' music, which the title plays.
-// Nothing is under way when no thread could be started.
-SongAhead startTitleSong();
-
 // The game's own start, after buildAudio(gs, false): nothing is heard
 // before the first frame is on screen, so the sound device is opened (and
-// the effects built) only then, by openAudioDevice. The song of the first
-// frame's music is made ready for that frame: when `ahead` renders it, it is
-// taken from there as the device opens; otherwise it is rendered now.
-void awaitAudioDevice(GameState& gs, StartupClock* clock = nullptr, SongAhead ahead = {});
+// the effects built) only then, by openAudioDevice, which also renders the
+// song of the music chosen meanwhile: rendered before, it would only make
+// the first frame later, for music that cannot be heard before the device.
+void awaitAudioDevice(GameState& gs);
 // Opens the awaited sound device (when there is one), builds the effects,
 // starts the music the game is at and plays the effects asked for meanwhile.
 // Does nothing when no device is awaited.
@@ -70,7 +56,7 @@ void openAudioDevice(GameState& gs, std::unique_ptr<AudioBackend> backend);
 
 // Opens the track's music file or renders its song, once, and gives it the
 // music volume; switchMusic does this before a track first plays. While the
-// device is awaited the song is only rendered.
+// device is awaited it does nothing: the device's opening does it.
 void prepareTrack(AudioState& audio, int track);
 
 // Plays the named effect at gs.soundVolume; unknown names, effects that did

@@ -20,7 +20,7 @@ done
 log=$WORK/first-frame
 [ -s "$log" ] || fail "no first-frame log"
 awk 'NR == 1 && !($1 > 0) {exit 1}' "$log" || fail "first line is no time: $(head -1 "$log")"
-for step in "program start" "window and GL context" "font" "menus" "zones and courses" "title song" \
+for step in "program start" "window and GL context" "font" "menus" "zones and courses" "first update" \
             "achievements" "first drawing" "first display"; do
     grep -q "^$step [0-9.]*$" "$log" || fail "no step '$step' in: $(cat "$log")"
 done

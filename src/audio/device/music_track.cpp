@@ -28,29 +28,15 @@ void MusicTrack::assign(const std::string& musicPath, const Song* musicSong) {
     song = musicSong;
 }
 
-bool MusicTrack::wantsRenderingAhead() const {
-    return !loaded && renderedAhead.empty() && song && !musicFileAt(path);
-}
-
-void MusicTrack::renderAhead() {
-    if (wantsRenderingAhead()) renderedAhead = renderSong(*song);
-}
-
-void MusicTrack::takeRenderedAhead(std::vector<std::int16_t> samples) {
-    if (wantsRenderingAhead()) renderedAhead = std::move(samples);
-}
-
 void MusicTrack::load(AudioBackend* backend) {
     if (loaded || !backend) return;
     loaded = true;
     if (!path.empty() && openFile(backend, path)) {
         loop.reset();
-        renderedAhead = std::vector<std::int16_t>();
         return;
     }
     if (!song) return;
-    loop = keep(renderedAhead.empty() ? packSong(*song) : PackedLoop::pack(renderedAhead));
-    renderedAhead = std::vector<std::int16_t>();  // the raw samples go once packed (= {} would keep them)
+    loop = keep(packSong(*song));
     hasSound = backend->loadMusicLoop(slot, loop);
     if (!hasSound) loop.reset();
 }

@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "audio/device/backend.h"
 #include "audio/synth.h"
@@ -19,25 +17,12 @@ struct MusicTrack {
     bool fileInUse = false;      // plays the streamed file
     bool hasSound = false;       // the rendered song was accepted
     SampleLoop loop;             // the rendered song, packed and kept for the run
-    // The song rendered before there was a device to hand it to. It is
-    // packed into `loop` only when load hands it over: the packing is no
-    // part of the wait for the first frame.
-    std::vector<std::int16_t> renderedAhead;
 
     // Names what load will play; nothing is opened or rendered yet.
     void assign(const std::string& musicPath, const Song* musicSong);
-    // Renders the song into renderedAhead already, for a load to come,
-    // unless a music file lies at path (it will be played instead) or it is
-    // rendered.
-    void renderAhead();
-    // The same with the song rendered elsewhere (on another thread at
-    // start-up); dropped when renderAhead would have rendered nothing.
-    void takeRenderedAhead(std::vector<std::int16_t> samples);
-    // Neither loaded, rendered nor played from a file yet: a rendering ahead is wanted.
-    bool wantsRenderingAhead() const;
     // The first call with a backend streams the file at path when one exists
-    // and opens, otherwise hands the song's packed loop (rendered now,
-    // unless it was ahead) to the backend; later calls do nothing. Without a
+    // and opens, otherwise renders the song and hands its packed loop to the
+    // backend; later calls do nothing. Without a
     // backend nothing happens: nothing could play it.
     void load(AudioBackend* backend);
     // Opens path as the track's looping stream; false (and no file in use)
