@@ -23,9 +23,21 @@ void setAtomProperty(Display* display, Window window, const char* name, Atom typ
                     reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
 }
 
+// Every atom the window's description names, asked for in one round trip:
+// Xlib keeps them, where asking one by one waits for the X server each time.
+void internDescriptionAtoms(Display* display) {
+    const char* names[] = {"UTF8_STRING",      "_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_PID",
+                           "WM_PROTOCOLS",     "WM_DELETE_WINDOW", "_NET_WM_PING",   "XdndAware",
+                           "_NET_WM_STATE",    "_NET_WM_STATE_FULLSCREEN"};
+    constexpr int count = int(sizeof names / sizeof names[0]);
+    Atom atoms[count];
+    XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
+}
+
 // Name, class (the task bar groups and labels by it), process, close and
 // ping protocols, and the drag-and-drop version we speak.
 void describeWindow(Display* display, Window window, bool fullscreen) {
+    internDescriptionAtoms(display);
     XStoreName(display, window, "Zelkland");
     setUtf8Property(display, window, "_NET_WM_NAME", "Zelkland");
     setUtf8Property(display, window, "_NET_WM_ICON_NAME", "Zelkland");
