@@ -26,9 +26,9 @@ void setAtomProperty(Display* display, Window window, const char* name, Atom typ
 // Every atom the window's description names, asked for in one round trip:
 // Xlib keeps them, where asking one by one waits for the X server each time.
 void internDescriptionAtoms(Display* display) {
-    const char* names[] = {"UTF8_STRING",      "_NET_WM_NAME", "_NET_WM_ICON_NAME", "_NET_WM_PID",
-                           "WM_PROTOCOLS",     "WM_DELETE_WINDOW", "_NET_WM_PING",   "XdndAware",
-                           "_NET_WM_STATE",    "_NET_WM_STATE_FULLSCREEN"};
+    const char* names[] = {"UTF8_STRING",   "_NET_WM_NAME",     "_NET_WM_ICON_NAME", "_NET_WM_PID",
+                           "WM_PROTOCOLS",  "WM_DELETE_WINDOW", "_NET_WM_PING",      "XdndAware",
+                           "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"};
     constexpr int count = int(sizeof names / sizeof names[0]);
     Atom atoms[count];
     XInternAtoms(display, const_cast<char**>(names), count, False, atoms);
