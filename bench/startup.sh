@@ -154,6 +154,7 @@ step_medians game | while IFS=$'\t' read -r step ms; do
     printf '  %-24s %8s %8.1f\n' "$step" "${floor_step:--}" "$ms"
 done
 
+echo
 echo "First frames of each run (ms), to judge the noise:"
 echo "  floor: $(awk '{printf "%s ", $1}' "$work/floor")"
 echo "  game:  $(awk '{printf "%s ", $1}' "$work/game")"

@@ -22,8 +22,8 @@ struct MusicTrack {
     void assign(const std::string& musicPath, const Song* musicSong);
     // The first call with a backend streams the file at path when one exists
     // and opens, otherwise renders the song and hands its packed loop to the
-    // backend; later calls do nothing. Without a
-    // backend nothing happens: nothing could play it.
+    // backend; later calls do nothing. Without a backend nothing happens:
+    // nothing could play it.
     void load(AudioBackend* backend);
     // Opens path as the track's looping stream; false (and no file in use)
     // when there is no such file or it does not open as music.
