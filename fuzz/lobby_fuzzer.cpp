@@ -31,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     host.clients[1].playerId = 1;  // one welcomed, one not
     host.players.push_back({});
     host.players.back().id = 1;
-    host.nextId = 2;
 
     Lobby client;
     client.mode = LobbyMode::Client;

@@ -1,6 +1,8 @@
 // The single-instance lock and the hand-over of files to a running game.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +85,52 @@ TEST(InstanceLock, AFolderThatCannotHoldTheLockFileIsUnavailable) {
     InstanceLock lock;
     EXPECT_EQ(lock.acquire("/nonexistent-zelk-folder/"), State::Unavailable);
     EXPECT_FALSE(lock.held());
+}
+
+// A folder or a link in the lock file's place: every game locks the folder
+// itself, so two games still never share it.
+TEST(InstanceLock, AnOddLockFileStillLetsOnlyOneGameUseTheFolder) {
+    enum class Odd { Folder, LinkToFile, DanglingLink };
+    for (Odd odd : {Odd::Folder, Odd::LinkToFile, Odd::DanglingLink}) {
+        TempAppData data;
+        std::string folder = appDataDir();
+        std::string lockPath = folder + "zelkland.lock";
+        if (odd == Odd::Folder) std::filesystem::create_directory(lockPath);
+        if (odd == Odd::LinkToFile) {
+            data.write("elsewhere.txt", "");
+            std::filesystem::create_symlink(folder + "elsewhere.txt", lockPath);
+        }
+        if (odd == Odd::DanglingLink) std::filesystem::create_symlink(folder + "nothing", lockPath);
+        LockHolder running(folder);
+        ASSERT_GT(running.pid, 0) << int(odd);
+        InstanceLock late;
+        EXPECT_EQ(late.acquire(folder), State::HeldByAnother) << int(odd);
+        running.kill();
+        EXPECT_EQ(late.acquire(folder), State::Held) << int(odd);
+        EXPECT_TRUE(late.heldOnFolder()) << int(odd);
+    }
+}
+
+// A FIFO named like the hand-over list, with or without a reader (which
+// may go away at any moment): the late start is neither blocked nor killed
+// by a broken pipe; it gets false (and then installs the files itself).
+TEST(HandOver, AFifoInPlaceOfTheListIsNeverWritten) {
+    TempAppData data;
+    std::string folder = appDataDir();
+    std::string list = folder + "mods_installed.txt";
+    ASSERT_EQ(mkfifo(list.c_str(), 0644), 0);
+    EXPECT_FALSE(handOverFiles(folder, {"/x/a.zelkmod"}));  // no reader: no wait either
+    int reader = open(list.c_str(), O_RDONLY | O_NONBLOCK);  // a reader that may go at any moment
+    ASSERT_GE(reader, 0);
+    pid_t child = fork();
+    if (child == 0) _exit(handOverFiles(folder, {"/x/a.zelkmod"}) ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    char got = 0;
+    EXPECT_LE(read(reader, &got, 1), 0) << "the list went into the FIFO";
+    close(reader);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(InstanceLock, FilesAreHandedOverOnlyWhenAnotherGameRuns) {

@@ -173,6 +173,43 @@ TEST(PlayerFiles, WritingThroughALinkWritesItsTargetAndLeftoversGoAtStart) {
     EXPECT_TRUE(app.exists("settings.txt.tmp-" + std::to_string(getpid()) + "-7"));
 }
 
+// A replacement is never readable by more users than the file it replaces:
+// through a link to a private file of another owner (written as root), or
+// to our own file of any mode; a new file gets the usual 644 (umask 022).
+TEST(PlayerFiles, AReplacementKeepsTheOwnerAndModeOfTheFileItReplaces) {
+    TempAppData app;
+    mode_t oldMask = umask(022);
+    fs::create_directories(app.dir() + "private");
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool otherOwner;
+    };
+    for (const Case& c : {Case{"mine_600.txt", 0600, false}, Case{"mine_640.txt", 0640, false},
+                          Case{"theirs_600.txt", 0600, true}, Case{"theirs_644.txt", 0644, true}}) {
+        std::string target = app.dir() + "private/" + c.name;
+        app.write(std::string("private/") + c.name, "old");
+        ASSERT_EQ(chmod(target.c_str(), c.mode), 0);
+        if (c.otherOwner && geteuid() == 0) ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        fs::create_symlink(target, app.dir() + c.name);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        bool written = writeFileAtomic(app.dir() + c.name, "new");
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
+        if (!written) continue;  // not root: another's private file is left alone
+        EXPECT_EQ(app.read(std::string("private/") + c.name), "new") << c.name;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+        EXPECT_EQ(after.st_gid, before.st_gid) << c.name;
+    }
+    ASSERT_TRUE(writeFileAtomic(app.dir() + "fresh.txt", "new"));
+    struct stat fresh {};
+    ASSERT_EQ(stat((app.dir() + "fresh.txt").c_str(), &fresh), 0);
+    EXPECT_EQ(fresh.st_mode & 07777, mode_t(0644));
+    umask(oldMask);
+}
+
 TEST_F(MenuTest, TheStompCountStopsAtItsLargestValue) {
     gs.achievements.stomps = INT_MAX - 1;
     gs.world.events.push_back(BadniksStomped{5});

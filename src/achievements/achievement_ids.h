@@ -18,3 +18,11 @@ enum AchievementId : int {
     AchDeepBreath,
     AchZelkMaker,
 };
+
+// Achievements that mark how far a saved game has come (rounds cleared,
+// stones held, the last zone saved): a lobby round, played on a borrowed
+// course, never earns them.
+constexpr bool marksProgress(int id) {
+    return id == AchFirstSteps || id == AchBossBreaker || id == AchStoneSeeker || id == AchRainbowComplete ||
+           id == AchSaviour || id == AchDoomsday;
+}

@@ -98,6 +98,9 @@ int runGame(int argc, char** argv) {
     enterProgramFolder();
     InstanceLock instance;  // held for the life of the game
     if (handOverToRunningGame(instance, appDataDir(), files)) return 0;  // the running game installs them
+    if (instance.heldOnFolder())
+        std::cerr << "Zelkland: " << appDataDir() << "zelkland.lock is not a plain file (a folder or a link); "
+                  << "the game locks its folder instead, so still only one game uses these files.\n";
     GameState gs;
     gs.pendingDroppedFiles = files;
     if (const char* log = std::getenv("ZELKLAND_STATUS_LOG")) gs.statusLogPath = log;

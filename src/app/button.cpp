@@ -1,5 +1,7 @@
 #include "app/button.h"
 
+#include "app/text_util.h"
+
 namespace {
 void centreLabel(Button& b) {
     sf::FloatRect bounds = b.label.getLocalBounds();
@@ -39,6 +41,8 @@ Button makeButton(const sf::Font* font, const std::string& label, float x, float
 void setButtonLabel(Button& button, const std::string& label) {
     if (button.label.getString() == label) return;
     button.label.setString(label);
+    // A label made from outside text (a lobby's host name) stays inside its button.
+    if (button.label.getFont()) fitTextToWidth(button.label, button.shape.getSize().x - 12.f);
     centreLabel(button);
 }
 

@@ -26,6 +26,7 @@ void countFps(GameState& gs) {
 }
 
 void grantStoneAchievements(GameState& gs) {
+    if (playingForLobby(gs)) return;  // a lobby round's stones are not the player's
     int stones = gs.world.progress.stonesMask;
     if (stones != 0) unlockAchievement(gs, AchStoneSeeker);
     if (stones == kAllStones) unlockAchievement(gs, AchRainbowComplete);

@@ -10,6 +10,7 @@
 #include "app/sound.h"
 #include "app/status.h"
 #include "game/core/rainbow.h"
+#include "game/cast/character_look.h"
 #include "game/cast/zones.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -21,7 +22,7 @@ const char* const kNotACode = "That doesn't look like an invite code. It's like 
 
 
 void leftTheLobby(GameState& gs) {
-    gs.world.round.lobby.world = -1;
+    endLobbyPlay(gs);
     if (gs.screen != Screen::Multiplayer) {
         gs.screen = Screen::Multiplayer;
         gs.paused = false;
@@ -34,6 +35,12 @@ void leftTheLobby(GameState& gs) {
 // The host's round begins here too: the lobby's character, its course.
 void startRoundOfLobby(GameState& gs, const LobbyRoundSettings& r) {
     World& world = gs.world;
+    if (!playingForLobby(gs)) {
+        // The slot's game was saved when the player left it for the menu;
+        // from here on the round is the lobby's, and no slot is in play.
+        gs.multiplayer.progressBeforeLobby = world.progress;
+        gs.currentSlot = -1;
+    }
     world.progress.world = gs.lobby.ownTable;
     world.progress.character = gs.lobby.ownIndex;
     LobbyRoundLink& link = world.round.lobby;
@@ -131,6 +138,15 @@ std::string lobbyHudLine(const GameState& gs) {
 }
 
 bool lobbyActive(const GameState& gs) { return isActive(gs.lobby); }
+bool playingForLobby(const GameState& gs) { return gs.world.round.lobby.world >= 0; }
+
+void endLobbyPlay(GameState& gs) {
+    gs.world.round.lobby.world = -1;
+    if (!gs.multiplayer.progressBeforeLobby) return;
+    gs.world.progress = *gs.multiplayer.progressBeforeLobby;
+    gs.multiplayer.progressBeforeLobby.reset();
+    applyCharacterLook(gs.world.player, gs.world.progress.world, gs.world.progress.character);
+}
 bool lobbyJoined(const GameState& gs) { return isInLobby(gs.lobby); }
 
 void applyLobbyEvent(GameState& gs, const LobbyEvent& e) {

@@ -13,6 +13,12 @@ struct LobbyEvent;
 void tickMultiplayer(GameState& gs, float dt);  // every frame, whatever the screen
 bool lobbyActive(const GameState& gs);           // hosting, joining or joined
 bool lobbyJoined(const GameState& gs);           // hosting, or welcomed by a host
+// The round loaded is a lobby's (from its first round start until the lobby
+// is left): nothing of it is the single-player game's to save.
+bool playingForLobby(const GameState& gs);
+// The lobby is behind us: the round is no longer a lobby's and the
+// player's own progress is back.
+void endLobbyPlay(GameState& gs);
 
 // The code field's text decoded: a join starts, or the last-failure text
 // says it is no code (and the hurt sound plays).

@@ -33,7 +33,9 @@ struct EventHandler {
     GameState& gs;
 
     void operator()(const PlaySound& e) { playEffect(gs, e.name); }
-    void operator()(const UnlockAchievement& e) { unlockAchievement(gs, e.id); }
+    void operator()(const UnlockAchievement& e) {
+        if (!(playingForLobby(gs) && marksProgress(e.id))) unlockAchievement(gs, e.id);
+    }
     void operator()(const BadniksStomped& e) {
         // A lifetime count stops at its largest value rather than wrapping.
         gs.achievements.stomps = int(std::min<long long>(std::numeric_limits<int>::max(),

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/game_state.h"
+#include "app/multiplayer.h"
 #include "game/cast/zones.h"
 #include "platform/platform.h"
 
@@ -174,7 +175,9 @@ void clearSlot(int index) {
 }
 
 void saveProgress(GameState& gs) {
-    if (gs.world.makerTestActive) return;
+    // A maker test or a lobby round is nobody's progress: the slot, its
+    // highest act and its stones stay as the player left them.
+    if (gs.world.makerTestActive || playingForLobby(gs)) return;
     gs.world.progress.highestAct =
         std::max(gs.world.progress.highestAct, actIndex(gs.world.round.zone, gs.world.round.round));
     if (gs.currentSlot < 0 || gs.noSaveMode) return;

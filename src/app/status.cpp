@@ -7,6 +7,13 @@
 #include <fstream>
 
 #include "app/game_state.h"
+#include "app/text_util.h"
+
+namespace {
+
+constexpr float kStatusTextWidth = 375.f;  // the panel's width right of the badge
+
+}  // namespace
 
 void showStatus(GameState& gs, const std::string& title, const std::string& message) {
     gs.status.title = title;
@@ -39,12 +46,14 @@ void drawStatus(const GameState& gs, sf::RenderTarget& target) {
     sf::Text title(sf::String::fromUtf8(gs.status.title.begin(), gs.status.title.end()), gs.font, 15);
     title.setFillColor(sf::Color(255, 220, 120));
     title.setPosition(panel + sf::Vector2f(55.f, 6.f));
+    fitTextToWidth(title, kStatusTextWidth);
     target.draw(title);
 
     sf::Text message(sf::String::fromUtf8(gs.status.message.begin(), gs.status.message.end()),
                      gs.font, 20);
     message.setFillColor(sf::Color::White);
     message.setPosition(panel + sf::Vector2f(55.f, 26.f));
+    fitTextToWidth(message, kStatusTextWidth);
     target.draw(message);
 }
 

@@ -56,3 +56,15 @@ std::string wrapAtCharacters(const std::string& text, std::size_t columns) {
     endWord();
     return out + line;
 }
+
+void fitTextToWidth(sf::Text& text, float maxWidth) {
+    if (text.getLocalBounds().width <= maxWidth) return;
+    const sf::String whole = text.getString();
+    std::size_t fits = 0, tooLong = whole.getSize();
+    while (tooLong - fits > 1) {  // the longest start that fits, by halves
+        std::size_t middle = (fits + tooLong) / 2;
+        text.setString(whole.substring(0, middle) + "...");
+        (text.getLocalBounds().width <= maxWidth ? fits : tooLong) = middle;
+    }
+    text.setString(whole.substring(0, fits) + "...");
+}

@@ -13,3 +13,8 @@ sf::Text centredText(const sf::Font& font, const std::string& text, unsigned siz
 // Breaks text into lines of at most `columns` characters at blanks (a word
 // longer than that gets a line of its own); line feeds in the text stay.
 std::string wrapAtCharacters(const std::string& text, std::size_t columns);
+
+// Cuts a text that is wider than maxWidth pixels to the longest start that
+// fits with "..." after it (text from elsewhere must not run off its line
+// or out of its button).
+void fitTextToWidth(sf::Text& text, float maxWidth);

@@ -206,7 +206,8 @@ void leave(Lobby& lobby) {
     lobby.ownId = 0;
     lobby.roundRunning = false;
     lobby.finishers = 0;
-    lobby.nextId = 1;
+    lobby.hostClock = 0.f;
+    lobby.restingIds.clear();
     lobby.inviteCode.clear();
     lobby.statusText.clear();
     lobby.stateTimer = lobby.beaconTimer = lobby.keepAliveTimer = 0.f;

@@ -4,6 +4,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 // messages once a frame and hands the game what happened as events.
 
 struct LobbyPlayer {
-    int id = 0;  // the host is 0; clients 1, 2, 3 ... in order of welcome, never reused
+    int id = 0;  // the host is 0; a client gets the lowest id that has been free for a while
     std::string name;
     int table = 0;  // the character: its world (0 or 1) ...
     int index = 0;  // ... and its place in that world's list
@@ -45,6 +46,7 @@ struct Peer {
     int playerId = -1;  // -1 until welcomed
     float idle = 0.f;   // since anything was received
     float age = 0.f;    // since the connection was made
+    std::uint32_t address = 0;  // where it comes from (hosting), to share out the hello waiting room
     bool dead = false;
 };
 
@@ -70,6 +72,15 @@ constexpr std::size_t kPeerQueueLimit = 400;
 constexpr float kLobbyTimeout = 15.f;
 constexpr float kHelloTimeout = 5.f;
 constexpr std::size_t kMaxUnwelcomed = 16;
+// Connections from one address that may wait for their hello at once: a
+// machine opening silent connections cannot crowd out anyone else, while a
+// whole household behind one router address can still join in one moment.
+constexpr std::size_t kMaxUnwelcomedPerAddress = 5;
+// A departed player's id is given out again only after this long, so a late
+// position of theirs is never taken for a newcomer's.
+constexpr float kIdRestSeconds = 10.f;
+// Ids go out as one byte; 0 is the host's.
+constexpr int kLargestPlayerId = 255;
 constexpr float kStateInterval = 2.f;
 constexpr float kKeepAliveInterval = 2.f;
 constexpr float kBeaconInterval = 1.f;
@@ -85,7 +96,8 @@ struct Lobby {
     LobbyRoundSettings round;
     bool roundRunning = false;
     int finishers = 0;
-    int nextId = 1;
+    float hostClock = 0.f;                // seconds since hosting began
+    std::map<int, float> restingIds;      // ids freed lately -> when they were freed
 
     std::unique_ptr<sf::TcpListener> listener;  // hosting
     std::uint16_t port = 0;                     // the port hosted on, or joined

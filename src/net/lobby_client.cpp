@@ -97,7 +97,8 @@ bool clientHandlePayload(Lobby& lobby, const std::string& payload) {
         }
         case MessageType::Notice: {
             NoticeMessage m;
-            if (decodeMessage(r, m)) addEvent(lobby, LobbyEventKind::Notice, m.text.substr(0, kNoticeLimit));
+            if (decodeMessage(r, m))
+                addEvent(lobby, LobbyEventKind::Notice, cleanReceivedText(m.text.substr(0, kNoticeLimit)));
             break;
         }
         case MessageType::AllZonesCleared: addEvent(lobby, LobbyEventKind::AllZonesCleared); break;

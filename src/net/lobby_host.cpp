@@ -1,6 +1,7 @@
 // The host's side of a lobby: accepting, welcoming or refusing, relaying
 // positions, places in a race and moving on together.
 #include <algorithm>
+#include <iterator>
 
 #include "app/player_name.h"
 #include "net/lobby_internal.h"
@@ -11,23 +12,72 @@ namespace {
 
 constexpr int kHostReceiveCap = 200;
 
-std::size_t unwelcomedCount(const Lobby& lobby) {
-    return std::size_t(std::count_if(lobby.clients.begin(), lobby.clients.end(),
-                                     [](const Peer& p) { return p.playerId < 0 && !p.dead; }));
+constexpr int kAcceptsPerFrame = 64;
+
+bool waitingForHello(const Peer& p) { return p.playerId < 0 && !p.dead; }
+
+std::size_t unwelcomedFrom(const Lobby& lobby, std::uint32_t address) {
+    return std::size_t(std::count_if(lobby.clients.begin(), lobby.clients.end(), [&](const Peer& p) {
+        return waitingForHello(p) && p.address == address;
+    }));
+}
+
+// The connection that has waited longest without saying hello, or null.
+Peer* oldestSilent(Lobby& lobby) {
+    Peer* oldest = nullptr;
+    for (Peer& p : lobby.clients)
+        if (waitingForHello(p) && (!oldest || p.age > oldest->age)) oldest = &p;
+    return oldest;
+}
+
+// Makes room in the hello waiting room for a newcomer: one address keeps at
+// most a few places (its newest connection goes), and when the room is full
+// the longest-silent connection makes way, so a flood of silent
+// connections cannot keep an honest joiner out.
+bool makeRoomFor(Lobby& lobby, std::uint32_t address) {
+    if (unwelcomedFrom(lobby, address) >= kMaxUnwelcomedPerAddress) return false;
+    std::size_t waiting = std::size_t(std::count_if(lobby.clients.begin(), lobby.clients.end(), waitingForHello));
+    if (waiting >= kMaxUnwelcomed)
+        if (Peer* oldest = oldestSilent(lobby)) {
+            if (oldest->socket) oldest->socket->disconnect();
+            oldest->dead = true;
+        }
+    return true;
 }
 
 void acceptConnections(Lobby& lobby) {
     if (!lobby.listener) return;
-    for (;;) {
+    for (int n = 0; n < kAcceptsPerFrame; ++n) {
         auto socket = std::make_unique<sf::TcpSocket>();
         if (lobby.listener->accept(*socket) != sf::Socket::Done) return;
-        // Connections that never say hello are not allowed to pile up.
-        if (unwelcomedCount(lobby) >= kMaxUnwelcomed) continue;
+        std::uint32_t address = socket->getRemoteAddress().toInteger();
+        if (!makeRoomFor(lobby, address)) continue;  // closed as it goes out of scope
         socket->setBlocking(false);
         Peer peer;
         peer.socket = std::move(socket);
+        peer.address = address;
         lobby.clients.push_back(std::move(peer));
     }
+}
+
+// The lowest id no player holds and none has held for the last few
+// seconds; when a crowd of joins and leaves has used them all lately, the
+// one freed longest ago. 0 only when players hold every id.
+int freePlayerId(Lobby& lobby) {
+    for (auto it = lobby.restingIds.begin(); it != lobby.restingIds.end();)
+        it = lobby.hostClock - it->second >= kIdRestSeconds ? lobby.restingIds.erase(it) : std::next(it);
+    int longestRested = 0;
+    float freedAt = 0.f;
+    for (int id = 1; id <= kLargestPlayerId; ++id) {
+        if (playerById(lobby, id)) continue;
+        auto resting = lobby.restingIds.find(id);
+        if (resting == lobby.restingIds.end()) return id;
+        if (longestRested == 0 || resting->second < freedAt) {
+            longestRested = id;
+            freedAt = resting->second;
+        }
+    }
+    return longestRested;
 }
 
 void refuse(Peer& peer, const std::string& reason) {
@@ -37,9 +87,9 @@ void refuse(Peer& peer, const std::string& reason) {
     peer.dead = true;
 }
 
-void welcome(Lobby& lobby, Peer& peer, const HelloMessage& hello) {
+void welcome(Lobby& lobby, Peer& peer, const HelloMessage& hello, int id) {
     LobbyPlayer p;
-    p.id = lobby.nextId++;
+    p.id = id;
     p.name = sanitizePlayerName(hello.name);
     p.table = hello.table != 0 ? 1 : 0;
     p.index = hello.index;
@@ -56,14 +106,15 @@ void handleHello(Lobby& lobby, Peer& peer, FieldReader& r, MessageType type) {
         peer.dead = true;  // anything but a hello costs the connection
         return;
     }
-    if (hello.version != kProtocolVersion)
+    if (hello.version != kProtocolVersion) {
         refuse(peer, "That lobby is on a different version of Zelkland.");
-    // Ids go out as one byte and are never given twice: a lobby that has
-    // welcomed 255 players takes no more.
-    else if (int(lobby.players.size()) >= kLobbySize || lobby.nextId > 255)
+        return;
+    }
+    int id = int(lobby.players.size()) < kLobbySize ? freePlayerId(lobby) : 0;
+    if (id == 0)
         refuse(peer, "That lobby is full.");
     else
-        welcome(lobby, peer, hello);
+        welcome(lobby, peer, hello, id);
 }
 
 void relayPosition(Lobby& lobby, const Peer& from, const PositionFields& at) {
@@ -117,6 +168,7 @@ void removeDeadClients(Lobby& lobby) {
                                [&](const LobbyPlayer& p) { return p.id == peer.playerId; });
         if (it == lobby.players.end()) continue;
         std::string name = it->name;
+        lobby.restingIds[it->id] = lobby.hostClock;
         lobby.players.erase(it);
         removedPlayer = true;
         announce(lobby, name + " left the lobby.");
@@ -185,6 +237,7 @@ void hostFinish(Lobby& lobby, int playerId, float time) {
 }
 
 void hostTick(Lobby& lobby, float dt) {
+    lobby.hostClock += dt;
     acceptConnections(lobby);
     receiveFromClients(lobby, dt);
     removeDeadClients(lobby);

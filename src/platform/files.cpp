@@ -72,6 +72,17 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// A replacement keeps the old file's mode, and its owner and group where
+// this process may give them away (else it stays ours, with the old mode:
+// no one but us, who could replace the file anyway, gains a reading).
+bool keepOwnerAndMode(int fd, const struct stat& old) {
+    bool ours = old.st_uid == geteuid() && old.st_gid == getegid();
+    if (!ours && fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither owner nor group could be given: both stay ours.
+    }
+    return fchmod(fd, old.st_mode & 0777) == 0;
+}
+
 // Makes the rename itself survive a crash.
 void syncFolderOf(const std::string& file) {
     std::string folder = fs::path(file).parent_path().string();
@@ -124,9 +135,13 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
     std::string target = writeTarget(path);
     if (target.empty() || playerFileState(target) == FileRead::Unreadable) return false;  // left as it is
     std::string temp = uniqueTempName(target);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A replacement is private until it takes the old file's owner and
+    // mode, so it is never readable by more users than the file it replaces.
+    struct stat old {};
+    bool replacing = stat(target.c_str(), &old) == 0;
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, contents);
+    bool ok = (!replacing || keepOwnerAndMode(fd, old)) && writeAll(fd, contents);
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {

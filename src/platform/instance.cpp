@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,21 +16,50 @@ void InstanceLock::release() {
     fd_ = -1;
 }
 
+namespace {
+
+// Takes an exclusive advisory lock on an open descriptor without waiting.
+InstanceLock::State lockWithoutWaiting(int fd) {
+    int rc;
+    do rc = flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0) return InstanceLock::State::Held;
+    return errno == EWOULDBLOCK ? InstanceLock::State::HeldByAnother : InstanceLock::State::Unavailable;
+}
+
+// The lock file, opened only when it is (or becomes) a plain file; -1 with
+// errno otherwise (a folder, a link, a FIFO or a device of that name).
+int openLockFile(const std::string& path) {
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 InstanceLock::State InstanceLock::acquire(const std::string& folder) {
     release();
     // Close-on-exec: a program the game starts (the browser for the guide)
     // must not keep the lock alive after the game has gone.
-    int fd = open((folder + "zelkland.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = openLockFile(folder + "zelkland.lock");
+    bool oddLockFile = fd < 0 && (errno == ELOOP || errno == EISDIR);
+    // Something else in the lock file's place must not let two games share
+    // the folder: every game then locks the folder itself instead.
+    if (oddLockFile) fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return State::Unavailable;
-    int rc;
-    do rc = flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        bool busy = errno == EWOULDBLOCK;
+    State state = lockWithoutWaiting(fd);
+    if (state != State::Held) {
         close(fd);
-        return busy ? State::HeldByAnother : State::Unavailable;
+        return state;
     }
     fd_ = fd;
+    lockedFolder_ = oddLockFile;
     return State::Held;
 }
 
@@ -42,9 +72,16 @@ bool handOverFiles(const std::string& folder, const std::vector<std::string>& pa
         text += '\n';
     }
     if (text.empty()) return false;
+    // Without blocking and only into a plain file: a FIFO of that name must
+    // neither hang this start nor end it with a broken pipe.
     int fd = open((folder + "mods_installed.txt").c_str(),
-                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+                  O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
     ssize_t n;
     do n = write(fd, text.data(), text.size());
     while (n < 0 && errno == EINTR);

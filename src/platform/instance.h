@@ -23,15 +23,20 @@ public:
     // Unavailable when the lock file cannot be opened (a read-only folder).
     State acquire(const std::string& folder);
     bool held() const { return fd_ >= 0; }
+    // Held on the folder itself: "zelkland.lock" is a folder or a link.
+    bool heldOnFolder() const { return held() && lockedFolder_; }
     void release();
 
 private:
     int fd_ = -1;
+    bool lockedFolder_ = false;
 };
 
 // Appends the paths, one a line, to "mods_installed.txt" in `folder` with
 // one write to a file opened for appending, so hand-overs made at the same
-// moment never interleave. False when nothing or only part was written.
+// moment never interleave. False when nothing or only part was written, or
+// when something other than a plain file has that name (a FIFO is never
+// written: the caller then installs the files itself).
 bool handOverFiles(const std::string& folder, const std::vector<std::string>& paths);
 
 // The command-line files as absolute paths (against the current directory,

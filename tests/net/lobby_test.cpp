@@ -1,5 +1,6 @@
 // The lobby between real sockets on the loopback: joining, refusals,
 // places, moving on together, relayed positions and time-outs.
+#include "app/player_name.h"
 #include "net_fixture.h"
 
 namespace {
@@ -208,6 +209,31 @@ TEST(Lobby, LongNoticesArriveCutToEightyCharacters) {
     h.say(encodeMessage(NoticeMessage{std::string(100, 'x')}));
     h.tick();
     EXPECT_EQ(h.events.back().text, std::string(80, 'x'));
+}
+
+// Notices are shown as they come, less what could split the line or turn
+// it around: control characters, bidirectional overrides and isolates,
+// line separators and broken UTF-8.
+TEST(Lobby, NoticesArriveCleanedOfWhatCouldSplitOrReverseTheLine) {
+    struct Case {
+        std::string sent, shown;
+    };
+    const Case cases[] = {
+        {"Ann joined the lobby!", "Ann joined the lobby!"},
+        {"Ann\njoined\r\t!\x7f", "Annjoined!"},
+        {"\xe2\x80\xae!ybbol eht deniojnnA", "!ybbol eht deniojnnA"},        // right-to-left override
+        {"a\xe2\x81\xa6" "b\xe2\x81\xa9" "c\xe2\x80\x8f", "abc"},      // isolate, its end, a mark
+        {"line\xe2\x80\xa8two", "linetwo"},                                // line separator
+        {"caf\xc3\xa9 \xf0\x9f\x8e\x89", "caf\xc3\xa9 \xf0\x9f\x8e\x89"},  // accents and emoji stay
+        {"bad\xc3\x28 \xc0\xaf \xed\xa0\x80 \xc2\x85" "end", "bad(   end"},  // broken, overlong, surrogate, C1
+    };
+    for (const Case& c : cases) EXPECT_EQ(cleanReceivedText(c.sent), c.shown) << c.sent;
+
+    RawHost h;
+    h.say(encodeMessage(WelcomeMessage{1}));
+    h.say(encodeMessage(NoticeMessage{"Eve\xe2\x80\xae finished 1st!\nfake line"}));
+    h.tick();
+    EXPECT_EQ(h.events.back().text, "Eve finished 1st!fake line");
 }
 
 TEST(Lobby, ASilentHostIsLeftAfterFifteenSecondsWithTheRightWords) {

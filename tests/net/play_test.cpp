@@ -3,7 +3,12 @@
 // the way back to the Lobby page. The lobby is set up in place, without
 // sockets: what the host does with its own player needs none.
 #include "app/game_state.h"
+#include "achievements/achievements.h"
+#include "app/loop.h"
 #include "app/multiplayer.h"
+#include "app/saved_files.h"
+#include "app/screens/multiplayer_pages.h"
+#include "game/cast/zones.h"
 #include "game/course/course_table.h"
 #include "game/player/movement.h"
 #include "net/lobby_internal.h"
@@ -159,4 +164,34 @@ TEST_F(LobbyPlay, LeavingEndsOnTheMainPageWithTheWords) {
     EXPECT_EQ(gs.world.round.lobby.world, -1);
 }
 
+// A lobby round borrows the round, the character and the stones: closing
+// the game in it, or leaving, or finishing a round, writes nothing of it
+// into the slot, the highest act or the achievements of progress, and the
+// player's own progress is back afterwards.
+TEST_F(LobbyPlay, ALobbyRoundNeverWritesTheSlotOrTheProgress) {
+    const std::string slot = "3000 400 0 0 2 1 1 2 0 0 6";  // zone 2, the mini boss, one stone
+    app.write("save1.txt", slot);
+    gs.currentSlot = 0;
+    gs.world.progress = {0, 0, 1, 0, 0, 6};
+    start(RoundMode::Race, 1, 4, 3);
+    gs.world.progress.stonesMask = kAllStones;  // stones taken in the borrowed round
+    stepPlay(gs);
+    saveProgress(gs);
+    placePlayer(gs.world.player, {5870.f, 480.f});
+    stepPlay(gs);  // the goal: a race finish
+    tickMultiplayer(gs, gs.dt);
+    closeGame(gs);
+    EXPECT_EQ(app.read("save1.txt"), slot);
+    EXPECT_FALSE(isUnlocked(gs.achievements, AchRainbowComplete));
+    EXPECT_FALSE(app.exists("achievements.txt") && isUnlocked(loadAchievementsFile(), AchStoneSeeker));
+
+    leaveLobbyPage(gs);
+    EXPECT_EQ(gs.world.progress.stonesMask, 1);
+    EXPECT_EQ(gs.world.progress.highestAct, 6);
+    EXPECT_EQ(gs.world.progress.world, 0);
+    closeGame(gs);  // back on the menus: still nothing of the lobby's round is saved
+    EXPECT_EQ(app.read("save1.txt"), slot);
+}
+
 }  // namespace
+

@@ -161,7 +161,7 @@ void drawInLobby(const GameState& gs, sf::RenderTarget& target) {
 
 void leaveLobbyPage(GameState& gs) {
     leave(gs.lobby);
-    gs.world.round.lobby.world = -1;
+    endLobbyPlay(gs);
     gs.multiplayer.page = MultiplayerPage::Main;
 }
 
