@@ -6,6 +6,8 @@
 #include "app/controls.h"
 #include "app/gamepad.h"
 #include "app/screens/controls_page.h"
+#include "game/doomsday/doomsday.h"
+#include "game/special/special_stage.h"
 #include "menus_fixture.h"
 #include "play_step.h"
 
@@ -130,6 +132,26 @@ TEST(ControlsText, OptionsShowTheBoundKeys) {
     EXPECT_NE(text.find("\nZ  -  Jump\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nnone  -  Flap wings"), std::string::npos) << text;
     EXPECT_NE(text.find("\nEsc or F  -  Pause"), std::string::npos) << text;
+}
+
+// The help lines of play name the bound keys; with the defaults they read
+// exactly as they always did.
+TEST(ControlsText, HelpLinesOfPlayNameTheBoundKeys) {
+    Controls c = defaultControls();
+    KeyNames names = keyNamesOf(c);
+    SpecialStageState intro;
+    intro.phase = SpecialPhase::Intro;
+    EXPECT_EQ(specialStageText(intro, names),
+              "SPECIAL ZONE\n\nCollect all the blue spheres!\nDon't touch the red ones.\n\nA / D: turn     W / Space: jump");
+    DoomsdayState flight;
+    flight.phase = DoomFlight;
+    EXPECT_EQ(doomsdayHelp(flight, names).substr(0, 20), "WASD / arrows: fly  ");
+    bindKey(c, Action::Left, K::Q);
+    bindKey(c, Action::Jump, K::Up);
+    names = keyNamesOf(c);
+    std::string text = specialStageText(intro, names);
+    EXPECT_NE(text.find("\n\nQ / D: turn     Up: jump"), std::string::npos) << text;
+    EXPECT_EQ(doomsdayHelp(flight, names).substr(0, 25), "Up Q S D / arrows: fly   ");
 }
 
 // ---------------------------------------------------------------- binding

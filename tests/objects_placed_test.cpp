@@ -12,6 +12,7 @@ protected:
         ObjectsTest::SetUp();
         gs.currentSlot = 0;
         put({1000.f, 495.f});
+        gs.world.round.portalsArmed = true;  // the player walked up to what is placed
     }
     void place(int kind, sf::Vector2f at) { gs.world.objects.placed.push_back({kind, at}); }
     SaveSlot saved() const { return parseSlot(appData.read("save1.txt")); }

@@ -175,6 +175,7 @@ TEST_F(RoundTest, TheCoursePortalIsTakenOncePerRoundWhileItLeadsSomewhere) {
     useCourse(c);
     gs.world.progress.stonesMask = 127;  // all Secret Stones with the first character: nowhere to go
     start(0, 1);
+    frames(1);  // clear of the portal at the start: it is armed
     put(600.f, 480.f);
     frames(1);
     EXPECT_FALSE(gs.world.round.coursePortalUsed);
@@ -183,6 +184,29 @@ TEST_F(RoundTest, TheCoursePortalIsTakenOncePerRoundWhileItLeadsSomewhere) {
     EXPECT_TRUE(gs.world.round.coursePortalUsed);
     start(0, 1);
     EXPECT_FALSE(gs.world.round.coursePortalUsed);
+}
+
+// A round continued where the last one was saved, on the portal (the
+// player came back from the stage there): the round plays, and the portal
+// opens only after the player has left it and comes back.
+TEST_F(RoundTest, APlayerWhoStartsOnAPortalIsNotSentThroughIt) {
+    Course c = plainCourse();
+    c.hasPortal = true;
+    c.portalPosition = {600.f, 480.f};
+    c.portalReturn = {600.f, 493.f};
+    useCourse(c);
+    gs.world.progress.stonesMask = 3;  // stones missing: the portal leads to the special stage
+    start(0, 1);
+    put(600.f, 493.f);
+    frames(30);
+    EXPECT_EQ(gs.screen, Screen::Playing);
+    EXPECT_FALSE(gs.world.round.coursePortalUsed);
+    put(800.f, 493.f);
+    frames(1);
+    put(600.f, 493.f);
+    frames(1);
+    EXPECT_TRUE(gs.world.round.coursePortalUsed);
+    EXPECT_EQ(gs.screen, Screen::SpecialStage);
 }
 
 TEST(RoundTransitions, TextsByZoneRoundAndDivineCondition) {

@@ -39,6 +39,30 @@ TEST(WindowSize, KeepsThePicturesShapeAndFitsTheScreen) {
     }
 }
 
+// The button offers only the sizes that differ on this screen, and says
+// the size in pixels.
+TEST(WindowSize, TheChoicesSkipSizesThatRepeatOnThisScreen) {
+    const struct {
+        sf::Vector2u desktop;
+        std::vector<WindowSize> cycle;  // from 1x, pressing the button
+    } cases[] = {
+        {{1280, 1024}, {WindowSize::Normal, WindowSize::OneAndHalf}},  // 2x and Fit are 1200 x 900 too
+        {{1920, 1080}, {WindowSize::Normal, WindowSize::OneAndHalf, WindowSize::Double}},
+        {{3840, 2160}, {WindowSize::Normal, WindowSize::OneAndHalf, WindowSize::Double, WindowSize::Fit}},
+        {{1024, 600}, {WindowSize::Normal}},  // every choice is 704 x 528 here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.desktop.x) + " x " + std::to_string(c.desktop.y));
+        std::vector<WindowSize> seen{WindowSize::Normal};
+        for (WindowSize s = nextWindowSize(WindowSize::Normal, c.desktop); s != WindowSize::Normal;
+             s = nextWindowSize(s, c.desktop))
+            seen.push_back(s);
+        EXPECT_EQ(seen, c.cycle);
+    }
+    EXPECT_EQ(windowSizeButtonLabel(WindowSize::OneAndHalf, {1280, 1024}), "Window: 1.5x\n1200 x 900");
+    EXPECT_EQ(windowSizeButtonLabel(WindowSize::Fit, {3840, 2160}), "Window: Fit\n2532 x 1899");
+}
+
 TEST(WindowSize, FileWordsAndRepairs) {
     const struct {
         const char* text;

@@ -117,6 +117,7 @@ int runGame(int argc, char** argv) {
     Settings settings = loadSettings();
     gs.windowSize = loadWindowSize();
     gs.controls = loadControls();
+    gs.world.keyNames = keyNamesOf(gs.controls);
     startup.step("settings");
 
     createGameWindow(gs, false);

@@ -186,6 +186,25 @@ std::string padsText(const Binding& binding) {
     return text.empty() ? "none" : text;
 }
 
+KeyNames keyNamesOf(const Controls& controls) {
+    auto first = [&](Action a) {
+        const auto& keys = controls.of(a).keys;
+        return keys.empty() ? std::string("-") : controlKeyName(keys[0]);
+    };
+    KeyNames names;
+    names.left = first(Action::Left);
+    names.right = first(Action::Right);
+    names.up = first(Action::Jump);
+    names.down = first(Action::FlyDown);
+    std::string jump;
+    for (K::Key k : controls.of(Action::Jump).keys) {
+        if (!jump.empty()) jump += " / ";
+        jump += controlKeyName(k);
+    }
+    names.jump = jump.empty() ? std::string("-") : std::move(jump);
+    return names;
+}
+
 std::string controlsSummary(const Controls& controls) {
     auto keys = [&](Action a) { return keysText(controls.of(a)); };
     const Binding& pause = controls.of(Action::Pause);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/key_names.h"
+
 // The player's controls: which keyboard keys and pad buttons do each action.
 // Stored in "controls.txt" in the app-data folder, one action a line:
 //
@@ -54,6 +56,9 @@ std::string padButtonName(int button);
 // "W or Space"; "none" for an action with no key (no pad button).
 std::string keysText(const Binding& binding);
 std::string padsText(const Binding& binding);
+
+// The bound keys' names for the help lines of play ("A", "W / Space" ...).
+KeyNames keyNamesOf(const Controls& controls);
 
 // The Options screen's controls text, with the bound keys (with the
 // defaults: "A / D  -  Move left / right", "W or Space  -  Jump" ...).

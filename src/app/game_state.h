@@ -71,6 +71,7 @@ struct GameState {
     // The window's size when not fullscreen (window.txt) and the keys and
     // pad buttons of each action (controls.txt).
     WindowSize windowSize = WindowSize::Normal;
+    sf::Vector2u desktop;  // the screen's size in pixels, read when the window is made (0 x 0: unknown)
     Controls controls = defaultControls();
     ControlsPageState controlsPage;  // the Controls page: its rows and the row waiting for a key
 

@@ -44,6 +44,7 @@ void buildTitleAndOptions(MenuState& m, const ButtonMaker& f) {
                  f("Back", 40, 530, 150, 50),
                  f("Window: 1x", 570, 140, 200, 45),
                  f("Controls", 570, 195, 200, 45)};
+    m.options.windowSize.label.setCharacterSize(17);  // two lines: the choice and its size in pixels
     m.extras = {f("Achievements", 250, 220, 300, 60),
                 f("Zelk Maker", 250, 300, 300, 60),
                 f("Back", 250, 450, 150, 50)};
@@ -124,10 +125,10 @@ void refreshMenuLabels(GameState& gs) {
     setButtonLabel(m.options.fullscreen, onOff("Fullscreen", gs.fullscreen));
     setButtonLabel(m.options.showFps, onOff("Show FPS", gs.showFps));
     setButtonLabel(m.options.debugMode, onOff("Debug Mode", gs.debugMode));
-    setButtonLabel(m.options.windowSize, windowSizeLabel(gs.windowSize));
+    setButtonLabel(m.options.windowSize, windowSizeButtonLabel(gs.windowSize, gs.desktop));
     refreshVolumeLabels(m.options.music, m.options.sound, gs);
     refreshVolumeLabels(m.pause.music, m.pause.sound, gs);
-    setButtonLabel(m.pause.quit, gs.world.makerTestActive ? "Back to Editor" : "Quit to Menu");
+    setButtonLabel(m.pause.quit, menus::pauseQuitLabel(gs));
     if (gs.screen != Screen::SaveSlots) return;
     for (int i = 0; i < kSlotCount; ++i)
         setButtonLabel(m.slots.slots[size_t(i)], "Slot " + std::to_string(i + 1) + "\n" +

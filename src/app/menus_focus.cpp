@@ -107,8 +107,9 @@ std::vector<const Button*> padButtons(const GameState& gs) {
     if (!gs.menus.built) return list;
     if (pauseShown(gs)) {
         const PauseButtons& b = gs.menus.pause;
-        addAll(list, {&b.resume, &b.music.down, &b.music.up, &b.sound.down, &b.sound.up,
-                      &b.restart, &b.actSelect, &b.quit});
+        addAll(list, {&b.resume, &b.music.down, &b.music.up, &b.sound.down, &b.sound.up, &b.restart});
+        if (menus::actSelectOffered(gs)) list.push_back(&b.actSelect);
+        list.push_back(&b.quit);
         return list;
     }
     addScreen(gs, list);

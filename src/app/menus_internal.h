@@ -52,6 +52,10 @@ void drawPause(const GameState& gs, sf::RenderTarget& target);
 
 // Act select.
 void openActSelect(GameState& gs);
+// The pause menu's Act Select is there only where it can work (not in a
+// maker test or a lobby round); its last button says where it goes.
+bool actSelectOffered(const GameState& gs);
+std::string pauseQuitLabel(const GameState& gs);
 void chooseRound(GameState& gs, int zone, int round);
 void clickActSelect(GameState& gs, sf::Vector2f p);
 void drawActSelect(const GameState& gs, sf::RenderTarget& target);

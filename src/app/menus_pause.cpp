@@ -43,8 +43,15 @@ void quitToMenu(GameState& gs) {
 
 namespace menus {
 
+bool actSelectOffered(const GameState& gs) { return !gs.world.makerTestActive && !lobbyActive(gs); }
+
+std::string pauseQuitLabel(const GameState& gs) {
+    if (gs.world.makerTestActive) return "Back to Editor";
+    return lobbyActive(gs) ? "Back to Lobby" : "Quit to Menu";
+}
+
 void openActSelect(GameState& gs) {
-    if (gs.world.makerTestActive || lobbyActive(gs)) return;
+    if (!actSelectOffered(gs)) return;
     gs.previousScreen = gs.screen;
     gs.savedViewCentre = gs.view.getCenter();
     gs.screen = Screen::ActSelect;
@@ -57,7 +64,7 @@ void clickPause(GameState& gs, sf::Vector2f p) {
         gs.paused = false;
     else if (buttonHit(b.restart, p))
         restartRound(gs);
-    else if (buttonHit(b.actSelect, p))
+    else if (actSelectOffered(gs) && buttonHit(b.actSelect, p))
         openActSelect(gs);
     else if (buttonHit(b.quit, p))
         quitToMenu(gs);
@@ -76,7 +83,7 @@ void drawPause(const GameState& gs, sf::RenderTarget& target) {
     drawVolumeRow(b.music, target);
     drawVolumeRow(b.sound, target);
     drawButton(b.restart, target);
-    drawButton(b.actSelect, target);
+    if (actSelectOffered(gs)) drawButton(b.actSelect, target);  // a maker test or a lobby round has no acts to pick
     drawButton(b.quit, target);
 }
 

@@ -99,6 +99,12 @@ void playLobbyRound(GameState& gs, float dt) {
 void reportLobbyFinish(GameState& gs, float roundTime) { reportFinish(gs.lobby, roundTime); }
 
 void returnToLobby(GameState& gs) {
+    // The others stop drawing this player, and a race goes on without them.
+    if (gs.screen == Screen::Playing && isInLobby(gs.lobby) && playingForLobby(gs)) {
+        const World& world = gs.world;
+        sendPosition(gs.lobby, world.player.body.position, world.player.rollAngle, kOffTheCourse, world.round.zone,
+                     world.round.round);
+    }
     endForm(gs.world.round.form);
     gs.paused = false;
     gs.screen = Screen::Multiplayer;

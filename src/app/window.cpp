@@ -70,7 +70,7 @@ namespace {
 // which works in every way but taking drops.
 void openDrawingWindow(GameState& gs, bool fullscreen) {
     sf::ContextSettings context(0, 0, 0, 1, 1);
-    const sf::Vector2u desktop = desktopSize(gs);
+    const sf::Vector2u desktop = gs.desktop = desktopSize(gs);
     const sf::Vector2u size = fullscreen ? desktop : windowPixelSize(gs.windowSize, desktop);
     const sf::Vector2i place = centredOn(size, desktop);
     unsigned long previous = gs.dropWindow.window;
@@ -97,10 +97,10 @@ void createGameWindow(GameState& gs, bool fullscreen) {
 }
 
 void changeWindowSize(GameState& gs) {
-    gs.windowSize = nextWindowSize(gs.windowSize);
+    sf::Vector2u desktop = gs.desktop;
+    gs.windowSize = nextWindowSize(gs.windowSize, desktop);
     saveWindowSize(gs.windowSize);
     if (!gs.window || !gs.window->isOpen() || gs.fullscreen) return;
-    sf::Vector2u desktop = desktopSize(gs);
     placeWindow(*gs.window, windowPixelSize(gs.windowSize, desktop), desktop);
     letterboxView(*gs.window, gs.view);  // the Resized event that follows does it again
 }

@@ -40,8 +40,24 @@ const Choice& choiceOf(WindowSize size) {
 
 std::string windowSizeLabel(WindowSize size) { return choiceOf(size).label; }
 
-WindowSize nextWindowSize(WindowSize size) {
-    return WindowSize((int(size) + 1) % kWindowSizeCount);
+std::string windowSizeButtonLabel(WindowSize size, sf::Vector2u desktop) {
+    if (desktop.x == 0 || desktop.y == 0) return windowSizeLabel(size);  // no screen known: no sizes to tell
+    sf::Vector2u pixels = windowPixelSize(size, desktop);
+    return windowSizeLabel(size) + "\n" + std::to_string(pixels.x) + " x " + std::to_string(pixels.y);
+}
+
+WindowSize nextWindowSize(WindowSize size, sf::Vector2u desktop) {
+    bool known = desktop.x > 0 && desktop.y > 0;
+    auto repeatsAnEarlier = [&](int choice) {
+        if (!known) return false;
+        for (int earlier = 0; earlier < choice; ++earlier)
+            if (windowPixelSize(WindowSize(earlier), desktop) == windowPixelSize(WindowSize(choice), desktop))
+                return true;
+        return false;
+    };
+    int next = (int(size) + 1) % kWindowSizeCount;
+    while (next != 0 && repeatsAnEarlier(next)) next = (next + 1) % kWindowSizeCount;
+    return WindowSize(next);
 }
 
 sf::Vector2u windowPixelSize(WindowSize size, sf::Vector2u desktop) {

@@ -9,10 +9,15 @@
 enum class WindowSize : int { Normal, OneAndHalf, Double, Fit };
 constexpr int kWindowSizeCount = 4;
 
-// The button's label: "Window: 1x", "Window: 1.5x", "Window: 2x", "Window: Fit".
+// The choice's name: "Window: 1x", "Window: 1.5x", "Window: 2x", "Window: Fit".
 std::string windowSizeLabel(WindowSize size);
-// The next choice, round and round.
-WindowSize nextWindowSize(WindowSize size);
+// The button's two lines: the name and the window's size on this desktop
+// ("Window: 1.5x" over "1200 x 900"); the name alone when no desktop is known.
+std::string windowSizeButtonLabel(WindowSize size, sf::Vector2u desktop);
+// The next choice, round and round, passing over the ones that would open
+// the window at a size an earlier choice already gives on this desktop (on
+// a 1280 x 1024 screen 2x and Fit are 1.5x again). All four when no desktop is known.
+WindowSize nextWindowSize(WindowSize size, sf::Vector2u desktop);
 
 // The window's size in pixels for a choice on a desktop of the given size:
 // the picture's shape always, and room left for the desktop's panels and the

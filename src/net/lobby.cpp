@@ -157,7 +157,7 @@ void startLobbyRound(Lobby& lobby) {
     if (lobby.mode != LobbyMode::Hosting) return;
     lobby.roundRunning = true;
     lobby.finishers = 0;
-    for (LobbyPlayer& p : lobby.players) p.place = 0, p.finishTime = 0.f;
+    for (LobbyPlayer& p : lobby.players) p.place = 0, p.finishTime = 0.f, p.racing = true;
     broadcastState(lobby);
     const LobbyRoundSettings& r = lobby.round;
     broadcast(lobby, RoundStartMessage{{std::uint8_t(r.world), std::uint8_t(r.zone), std::uint8_t(r.act),
@@ -175,8 +175,10 @@ void sendPosition(Lobby& lobby, sf::Vector2f at, float angle, std::uint8_t flags
         placePlayer(*me, f);
         me->shown = me->target;
     }
-    if (lobby.mode == LobbyMode::Hosting)
+    if (lobby.mode == LobbyMode::Hosting) {
         broadcast(lobby, PositionFromHostMessage{std::uint8_t(lobby.ownId), f});
+        if (!(flags & 1)) hostLeftCourse(lobby, lobby.ownId);
+    }
     else if (lobby.joined && lobby.host)
         queueFrame(*lobby.host, encodeMessage(PositionToHostMessage{f}));
 }

@@ -34,6 +34,10 @@ struct LobbyPlayer {
     sf::Vector2f shown;   // drawn here, sliding toward the target
     sf::Vector2f target;
     float age = 99.f;  // since the last position; the first one places the player at once
+    // Hosting: still in the running race. A player who goes back to the
+    // lobby page mid-race says so with a position off the course (flag bit
+    // 0 clear), and the race then ends without waiting for them.
+    bool racing = true;
 };
 
 // One TCP connection: every accepted client on the host, the one
@@ -132,6 +136,8 @@ void setCharacter(Lobby& lobby, int table, int index);
 void setRoundSettings(Lobby& lobby, const LobbyRoundSettings& settings);
 void startLobbyRound(Lobby& lobby);
 void sendPosition(Lobby& lobby, sf::Vector2f at, float angle, std::uint8_t flags, int zone, int round);
+// A position with no flags: this player has left the course for the lobby page.
+constexpr std::uint8_t kOffTheCourse = 0;
 void reportFinish(Lobby& lobby, float time);
 
 bool isActive(const Lobby& lobby);

@@ -93,6 +93,7 @@ void welcome(Lobby& lobby, Peer& peer, const HelloMessage& hello, int id) {
     p.name = sanitizePlayerName(hello.name);
     p.table = hello.table != 0 ? 1 : 0;
     p.index = hello.index;
+    p.racing = !lobby.roundRunning;  // a race under way goes on without them
     lobby.players.push_back(p);
     peer.playerId = p.id;
     queueFrame(peer, encodeMessage(WelcomeMessage{std::uint8_t(p.id)}));
@@ -137,6 +138,7 @@ void handleWelcomed(Lobby& lobby, Peer& peer, FieldReader& r, MessageType type) 
         if (!decodeMessage(r, m)) return;
         placePlayer(*player, m.at);
         relayPosition(lobby, peer, m.at);
+        if (!(m.at.flags & 1)) hostLeftCourse(lobby, peer.playerId);
     } else if (type == MessageType::Finished) {
         FinishedMessage m;
         if (decodeMessage(r, m)) hostFinish(lobby, peer.playerId, m.time);
@@ -160,6 +162,14 @@ void receiveFromClients(Lobby& lobby, float dt) {
     }
 }
 
+// Everyone still in the race has a place: those who went back to the lobby
+// page mid-race are not waited for.
+bool raceOver(const Lobby& lobby) {
+    if (lobby.finishers >= int(lobby.players.size())) return true;
+    return std::all_of(lobby.players.begin(), lobby.players.end(),
+                       [](const LobbyPlayer& p) { return p.place > 0 || !p.racing; });
+}
+
 void removeDeadClients(Lobby& lobby) {
     bool removedPlayer = false;
     for (const Peer& peer : lobby.clients) {
@@ -176,8 +186,7 @@ void removeDeadClients(Lobby& lobby) {
     lobby.clients.erase(std::remove_if(lobby.clients.begin(), lobby.clients.end(), [](const Peer& p) { return p.dead; }),
                         lobby.clients.end());
     if (!removedPlayer) return;
-    if (lobby.roundRunning && lobby.round.mode == RoundMode::Race && lobby.finishers >= int(lobby.players.size()))
-        lobby.roundRunning = false;
+    if (lobby.roundRunning && lobby.round.mode == RoundMode::Race && raceOver(lobby)) lobby.roundRunning = false;
     broadcastState(lobby);
 }
 
@@ -187,7 +196,7 @@ void raceFinish(Lobby& lobby, LobbyPlayer& player, float time) {
     player.place = lobby.finishers;
     player.finishTime = time;
     announce(lobby, player.name + " finished " + placeText(player.place) + "!");
-    if (lobby.finishers >= int(lobby.players.size())) lobby.roundRunning = false;
+    if (raceOver(lobby)) lobby.roundRunning = false;
     broadcastState(lobby);
 }
 
@@ -234,6 +243,16 @@ void hostFinish(Lobby& lobby, int playerId, float time) {
         raceFinish(lobby, *player, time);
     else
         togetherFinish(lobby, *player);
+}
+
+void hostLeftCourse(Lobby& lobby, int playerId) {
+    LobbyPlayer* player = playerById(lobby, playerId);
+    if (!player || !lobby.roundRunning || lobby.round.mode != RoundMode::Race || !player->racing) return;
+    player->racing = false;
+    if (player->place == 0 && raceOver(lobby)) {
+        lobby.roundRunning = false;
+        broadcastState(lobby);
+    }
 }
 
 void hostTick(Lobby& lobby, float dt) {

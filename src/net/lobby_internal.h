@@ -31,5 +31,7 @@ bool clientHandlePayload(Lobby& lobby, const std::string& payload);
 void hostTick(Lobby& lobby, float dt);
 void clientTick(Lobby& lobby, float dt);
 void hostFinish(Lobby& lobby, int playerId, float time);
+// A player went back to the lobby page: out of a running race.
+void hostLeftCourse(Lobby& lobby, int playerId);
 
 }  // namespace lobbyimpl

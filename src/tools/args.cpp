@@ -1,5 +1,6 @@
 #include "tools/args.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,10 @@ bool parseRoundArgs(const std::vector<std::string>& args, int& world, int& zone,
 }
 
 std::string formatNumber(float value) {
-    char buffer[32];
+    // "1.3" for the float nearest 1.3, where nine digits would print 1.29999995.
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error == std::errc()) return std::string(buffer, end);
     std::snprintf(buffer, sizeof(buffer), "%.9g", double(value));
     return buffer;
 }

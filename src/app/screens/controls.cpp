@@ -31,6 +31,7 @@ void reportBinding(GameState& gs, Action action, const std::string& name, const 
 void finishBinding(GameState& gs) {
     gs.controlsPage.waiting = -1;
     saveControls(gs.controls);
+    gs.world.keyNames = keyNamesOf(gs.controls);
     playEffect(gs, "gem");
 }
 
@@ -52,6 +53,7 @@ void click(GameState& gs, sf::Vector2f p) {
         gs.controls = defaultControls();
         page.waiting = -1;
         saveControls(gs.controls);
+        gs.world.keyNames = keyNamesOf(gs.controls);
         tell(gs, "Every action has its default keys again");
     } else if (buttonHit(page.back, p)) {
         leave(gs);

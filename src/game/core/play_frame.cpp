@@ -34,6 +34,7 @@ void runPlaySteps(World& world) {
     updateBombs(world);
     updateBossShots(world);
     // An object that ends the round or opens a stage skips the portal and goal.
+    armPortals(world);
     if (!updatePlacedObjects(world) && !enterCoursePortal(world)) checkGoal(world);
     updateParticles(world, dt);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/core/play_events.h"
+#include "game/core/key_names.h"
 #include "game/core/play_input.h"
 #include "game/core/play_random.h"
 #include "game/core/progress.h"
@@ -27,6 +28,7 @@ struct World {
     bool paused = false;
     float dt = 0.f;  // the frame being played
     PlayInput input;
+    KeyNames keyNames;  // for the help lines the core writes
 
     Progress progress;
     bool makerTestActive = false;  // the round is a course-maker test

@@ -127,12 +127,12 @@ std::string doomsdayTitle(const DoomsdayState& d) {
     return "";
 }
 
-std::string doomsdayHelp(const DoomsdayState& d) {
+std::string doomsdayHelp(const DoomsdayState& d, const KeyNames& keys) {
     if (d.phase == DoomFlight)
-        return "WASD / arrows: fly    Grab gems to keep your Divine energy up!\nAsteroids and shots drain it - smash "
+        return flyingKeys(keys) + " / arrows: fly    Grab gems to keep your Divine energy up!\nAsteroids and shots drain it - smash "
                "badniks for a little back.";
     if (d.phase == DoomFight)
-        return "SPACE: dash (aim with WASD / arrows)\nDash into him while he's dizzy or throwing energy - he blocks "
+        return "SPACE: dash (aim with " + flyingKeys(keys) + " / arrows)\nDash into him while he's dizzy or throwing energy - he blocks "
                "otherwise!";
     return "";
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/key_names.h"
+
 struct World;
 
 // The Doomsday Zone: a side-scrolling flight through space on Divine
@@ -93,7 +95,7 @@ void doomsdayFrame(World& world);
 
 // Texts over the zone: the title, the energy bar's label, the help.
 std::string doomsdayTitle(const DoomsdayState& d);
-std::string doomsdayHelp(const DoomsdayState& d);
+std::string doomsdayHelp(const DoomsdayState& d, const KeyNames& keys = {});
 // The rival's speed factor: 1.35 once he has taken 4 hits.
 float rivalSpeedFactor(const DoomsdayState& d);
 // How far the flight is, 0 ... 1 (for a progress marker).

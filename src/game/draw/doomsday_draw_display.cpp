@@ -156,7 +156,7 @@ void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const
     }
     if (d.phase == DoomFight) drawFightDisplay(target, d);
     drawLine(scene, target, d);
-    std::string help = doomsdayHelp(d);
+    std::string help = doomsdayHelp(d, scene.world.keyNames);
     if (!help.empty()) drawStageText(scene, target, help, 16, {400.f, 574.f}, sf::Color(215, 215, 250));
 }
 

@@ -173,13 +173,14 @@ void drawPlayScreen(const PlayScene& scene, sf::RenderTarget& target) {
     drawGems(target, scene);
     drawObjects(scene, target);
     drawBoss(scene, target);
+    drawGhosts(scene, target);  // under the player's own character, who is the one to follow
     drawRoundPlayer(target, scene);
     drawParticles(scene, target);
     drawRoundWater(target, scene);
     drawBubbles(target, scene);
     drawBreath(target, scene);
-    drawGhosts(scene, target);
     target.setView(screen);
+    drawGhostMarkers(scene, target);
     drawPlayDisplay(target, scene);
     drawLobbyLine(scene, target);
     if (scene.placing) drawDebugPlacingText(scene, target);

@@ -16,4 +16,6 @@ void drawFormPanel(const PlayScene& scene, sf::RenderTarget& target);
 // A lobby round: the other players as ghosts (course space) and the
 // round's line at the top of the screen (screen space).
 void drawGhosts(const PlayScene& scene, sf::RenderTarget& target);
+// Arrows at the screen's edge for the ghosts off the screen (screen space).
+void drawGhostMarkers(const PlayScene& scene, sf::RenderTarget& target);
 void drawLobbyLine(const PlayScene& scene, sf::RenderTarget& target);

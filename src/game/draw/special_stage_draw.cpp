@@ -80,7 +80,7 @@ void drawJumpMarks(const SpecialStageState& s, sf::RenderTarget& target, sf::Vec
 
 void drawTexts(const PlayScene& scene, sf::RenderTarget& target) {
     const SpecialStageState& s = scene.world.special;
-    std::string text = specialStageText(s);
+    std::string text = specialStageText(s, scene.world.keyNames);
     if (s.phase == SpecialPhase::Running) {
         drawStageText(scene, target, text, 26, {400.f, 30.f}, sf::Color::White);
         return;

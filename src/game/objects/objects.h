@@ -100,6 +100,8 @@ void updateLifts(World& world);
 // Returns true when an object ended the round or opened a special stage;
 // play then skips the rest of the frame's object steps.
 bool updatePlacedObjects(World& world);
+// Whether the player touches a placed portal that opens a stage (open or not).
+bool touchesPlacedPortal(const World& world);
 void updateBombs(World& world);
 void updateParticles(World& world, float dt);
 

@@ -76,6 +76,6 @@ void moveDebugItemSelection(World& world, int step) {
 
 std::string debugPlacingText(const World& world) {
     return "DEBUG MODE  -  Placing: " + debugItemName(world.objects.debugSelection) +
-           "\nQ / E or mouse wheel: pick    Left click: place    Right click: remove\n"
-           "WASD: fly around    B: back to playing (placed things vanish if the round restarts)";
+           "\nQ / E or mouse wheel: pick    Left click: place    Right click: remove\n" +
+           flyingKeys(world.keyNames) + ": fly around    B: back to playing (placed things vanish if the round restarts)";
 }

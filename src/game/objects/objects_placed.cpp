@@ -50,8 +50,11 @@ void awakenDivineStone(World& world, int stone, sf::Vector2f at) {
 
 // Whether the player reaches a placed object that does something when
 // touched (spikes are handled on their own).
+bool opensStage(int kind) { return kind == kPlacedSpecialPortal || kind == kPlacedDivinePortal; }
+
 bool reaches(const World& world, const PlacedObject& o) {
     int k = o.kind;
+    if (opensStage(k) && !world.round.portalsArmed) return false;
     if (k == kPlacedSpecialPortal)
         return specialPortalOpen(world) && touchesPlayer(world.player, o.position, kPortalReach);
     if (k == kPlacedEndPortal) return touchesPlayer(world.player, o.position, kEndPortalReach);
@@ -112,6 +115,12 @@ void resetRoundObjects(World& world) {
         if (o.placed.size() >= kMaxPlaced) break;
         o.placed.push_back({kPlacedSpikes, s});
     }
+}
+
+bool touchesPlacedPortal(const World& world) {
+    for (const PlacedObject& o : world.objects.placed)
+        if (opensStage(o.kind) && touchesPlayer(world.player, o.position, kPortalReach)) return true;
+    return false;
 }
 
 bool updatePlacedObjects(World& world) {

@@ -83,6 +83,10 @@ struct RoundState {
     BossState boss;                 // the fight of rounds 2 and 3
     bool goalReached = false;       // touched this frame; the round ends at the frame's end
     bool coursePortalUsed = false;  // the course's own special portal, once per round
+    // Portals open their stage only once the player has been clear of every
+    // portal since the round began: a round continued on a portal (saved
+    // there after a stage) starts in the course, not back in the stage.
+    bool portalsArmed = false;
 
     // The editor's (or a mod's) course while a course-maker test runs; it
     // replaces the built-in course of the round.

@@ -5,6 +5,7 @@
 
 #include "game/core/world.h"
 #include "game/objects/auto_objects.h"
+#include "game/objects/objects.h"
 #include "game/course/course_table.h"
 #include "game/round/gems_air.h"
 #include "game/player/movement.h"
@@ -33,6 +34,7 @@ void resetRoundCounters(RoundState& r) {
     r.goalReached = false;
     r.bossBeaten = false;
     r.coursePortalUsed = false;
+    r.portalsArmed = false;
     r.arenaLocked = false;
     r.bubbles.clear();
     r.ventTimers.assign(r.course.airVents.size(), 0.f);
@@ -100,7 +102,8 @@ void beginRoundFrame(World& world, float dt) {
 bool enterCoursePortal(World& world) {
     RoundState& r = world.round;
     const Course& c = r.course;
-    if (!c.hasPortal || r.coursePortalUsed || !touchesPlayer(world.player, c.portalPosition, 32.f)) return false;
+    if (!c.hasPortal || r.coursePortalUsed || !r.portalsArmed || !touchesPlayer(world.player, c.portalPosition, 32.f))
+        return false;
     bool special = specialPortalOpen(world);
     if (!special && !divinePortalOpen(world)) return false;
     r.coursePortalUsed = true;
@@ -110,6 +113,13 @@ bool enterCoursePortal(World& world) {
     else
         openHiddenTemple(world, back);
     return true;
+}
+
+void armPortals(World& world) {
+    RoundState& r = world.round;
+    if (r.portalsArmed) return;
+    bool onPortal = r.course.hasPortal && touchesPlayer(world.player, r.course.portalPosition, 32.f);
+    r.portalsArmed = !onPortal && !touchesPlacedPortal(world);
 }
 
 void restartAfterDeath(World& world) {

@@ -26,6 +26,9 @@ void beginRoundFrame(World& world, float dt);
 // Secret Stones are missing, the hidden temple under the divine condition.
 // True when the player went through.
 bool enterCoursePortal(World& world);
+// Arms the portals once the player stands clear of all of them (they stay
+// shut for a player who starts the round on one).
+void armPortals(World& world);
 
 // After a death on the play screen: the round starts again.
 void restartAfterDeath(World& world);

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr const char* kIntroHelp =
-    "\n\nCollect all the blue spheres!\nDon't touch the red ones.\n\nA / D: turn     W / Space: jump";
+std::string introHelp(const KeyNames& keys) {
+    return "\n\nCollect all the blue spheres!\nDon't touch the red ones.\n\n" + keys.left + " / " + keys.right +
+           ": turn     " + keys.jump + ": jump";
+}
 
 int wrapCell(float v) {
     int n = int(std::lround(v)) % kSpecialGridSize;
@@ -190,11 +192,12 @@ void specialStageFrame(World& world) {
     }
 }
 
-std::string specialStageText(const SpecialStageState& s) {
+std::string specialStageText(const SpecialStageState& s, const KeyNames& keys) {
     switch (s.phase) {
         case SpecialPhase::Intro:
-            if (s.divine) return "DIVINE SPECIAL ZONE\nSpecial Stage " + std::to_string(s.divineIndex + 8) + kIntroHelp;
-            return std::string("SPECIAL ZONE") + kIntroHelp;
+            if (s.divine)
+                return "DIVINE SPECIAL ZONE\nSpecial Stage " + std::to_string(s.divineIndex + 8) + introHelp(keys);
+            return "SPECIAL ZONE" + introHelp(keys);
         case SpecialPhase::Running: return "Blue spheres left: " + std::to_string(s.blueLeft);
         default: return s.resultText;
     }

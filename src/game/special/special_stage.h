@@ -2,6 +2,7 @@
 #include <SFML/System/Vector2.hpp>
 #include <string>
 
+#include "game/core/key_names.h"
 #include "game/special/special_grid.h"
 
 struct World;
@@ -50,6 +51,6 @@ void pressSpecialKey(SpecialStageState& s, SpecialKey key);
 void specialStageFrame(World& world);
 
 // The text over the stage now: the intro, the count, or the result.
-std::string specialStageText(const SpecialStageState& s);
+std::string specialStageText(const SpecialStageState& s, const KeyNames& keys = {});
 // The jump's share done, 0 ... 1 (0 without a jump).
 float specialJumpShare(const SpecialStageState& s);
