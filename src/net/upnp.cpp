@@ -1,6 +1,5 @@
 #include "net/upnp.h"
 
-#include <SFML/Network/Http.hpp>
 #include <SFML/Network/IpAddress.hpp>
 #include <SFML/Network/UdpSocket.hpp>
 #include <SFML/System/Clock.hpp>
@@ -8,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <vector>
+
+#include "net/http_client.h"
 
 namespace {
 
@@ -26,10 +27,17 @@ const sf::Time kDiscoveryListen = sf::seconds(3.f);
 const sf::Time kDiscoveryListenOnceAnswered = sf::seconds(1.f);
 const sf::Time kProbeListen = sf::seconds(1.5f);
 const sf::Time kIdleSleep = sf::milliseconds(30);
-const sf::Time kDescriptionTimeout = sf::seconds(3.f);
-const sf::Time kControlTimeout = sf::seconds(4.f);
-const sf::Time kPublicAddressTimeout = sf::seconds(6.f);
+constexpr std::chrono::milliseconds kDescriptionTime{3000};
+constexpr std::chrono::milliseconds kControlTime{4000};
+constexpr std::chrono::milliseconds kPublicAddressTime{6000};
+// Descriptions and control answers of real routers are a few KiB; the
+// address page is one line.
+constexpr std::size_t kRouterAnswerLimit = 64 * 1024;
+constexpr std::size_t kPublicAddressLimit = 4 * 1024;
 constexpr std::size_t kDatagramSize = 2048;
+// A home has a router or two; a flood of answers on the network must not
+// make the list, and the time spent reading each description, grow without end.
+constexpr std::size_t kMaxLocations = 8;
 
 std::string lowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -94,29 +102,26 @@ bool receiveAnswer(sf::UdpSocket& socket, std::string& text, sf::IpAddress& send
     return true;
 }
 
-sf::Http::Response httpRequest(const HttpUrl& url, const sf::Http::Request& request, sf::Time timeout) {
-    sf::Http http;
-    http.setHost("http://" + url.host, url.port);
-    return http.sendRequest(request, timeout);
+std::optional<std::string> httpGet(const HttpUrl& url, std::chrono::milliseconds time, std::size_t limit,
+                                   const CancelFlag* cancel) {
+    HttpRequest request;
+    request.host = url.host;
+    request.port = url.port;
+    request.path = url.path;
+    return httpExchange(request, {deadlineIn(time), limit, cancel});
 }
 
-std::optional<std::string> httpGet(const HttpUrl& url, sf::Time timeout) {
-    sf::Http::Response response = httpRequest(url, sf::Http::Request(url.path, sf::Http::Request::Get), timeout);
-    if (response.getStatus() != sf::Http::Response::Ok) return std::nullopt;
-    return response.getBody();
-}
-
-std::optional<Gateway> gatewayAtLocation(const std::string& location) {
+std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel) {
     std::optional<HttpUrl> url = parseHttpUrl(location);
     if (!url) return std::nullopt;
-    std::optional<std::string> body = httpGet(*url, kDescriptionTimeout);
+    std::optional<std::string> body = httpGet(*url, kDescriptionTime, kRouterAnswerLimit, cancel);
     if (!body) return std::nullopt;
     return gatewayFromDescription(*body, *url);
 }
 
-std::optional<Gateway> firstGateway(const std::vector<std::string>& locations) {
+std::optional<Gateway> firstGateway(const std::vector<std::string>& locations, const CancelFlag* cancel) {
     for (const std::string& location : locations)
-        if (std::optional<Gateway> gateway = gatewayAtLocation(location)) return gateway;
+        if (std::optional<Gateway> gateway = gatewayAtLocation(location, cancel)) return gateway;
     return std::nullopt;
 }
 
@@ -155,14 +160,17 @@ std::string soapBody(const Gateway& gateway, const std::string& action, const st
 }
 
 // One control request; the answer's body when the router says 200.
-std::optional<std::string> soap(const Gateway& gateway, const std::string& action, const std::string& arguments) {
-    sf::Http::Request request(gateway.controlPath, sf::Http::Request::Post, soapBody(gateway, action, arguments));
-    request.setField("Content-Type", "text/xml; charset=\"utf-8\"");
-    request.setField("SOAPAction", "\"" + gateway.serviceType + "#" + action + "\"");
-    HttpUrl control{gateway.controlHost, gateway.controlPort, gateway.controlPath};
-    sf::Http::Response response = httpRequest(control, request, kControlTimeout);
-    if (response.getStatus() != sf::Http::Response::Ok) return std::nullopt;
-    return response.getBody();
+std::optional<std::string> soap(const Gateway& gateway, const std::string& action, const std::string& arguments,
+                                const CancelFlag* cancel) {
+    HttpRequest request;
+    request.method = "POST";
+    request.host = gateway.controlHost;
+    request.port = gateway.controlPort;
+    request.path = gateway.controlPath;
+    request.fields = {{"Content-Type", "text/xml; charset=\"utf-8\""},
+                      {"SOAPAction", "\"" + gateway.serviceType + "#" + action + "\""}};
+    request.body = soapBody(gateway, action, arguments);
+    return httpExchange(request, {deadlineIn(kControlTime), kRouterAnswerLimit, cancel});
 }
 
 std::string mappingArguments(std::uint16_t port, const std::string& localAddress, const std::string& lease) {
@@ -177,10 +185,11 @@ std::string mappingArguments(std::uint16_t port, const std::string& localAddress
 
 // Collects the locations SSDP answers name, in order of arrival, until the
 // listening time is over (shortened once the first router has spoken).
-std::vector<std::string> collectLocations(sf::UdpSocket& socket) {
+std::vector<std::string> collectLocations(sf::UdpSocket& socket, const CancelFlag* cancel) {
     std::vector<std::string> locations;
     sf::Clock clock;
-    while (clock.getElapsedTime() < (locations.empty() ? kDiscoveryListen : kDiscoveryListenOnceAnswered)) {
+    while (clock.getElapsedTime() < (locations.empty() ? kDiscoveryListen : kDiscoveryListenOnceAnswered) &&
+           !isCancelled(cancel) && locations.size() < kMaxLocations) {
         std::string answer;
         sf::IpAddress sender;
         if (!receiveAnswer(socket, answer, sender)) {
@@ -226,7 +235,7 @@ std::optional<Gateway> gatewayFromDescription(const std::string& body, const Htt
     return std::nullopt;
 }
 
-std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints) {
+std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints, const CancelFlag* cancel) {
     sf::IpAddress group;
     if (!dottedIp(endpoints.ssdpAddress, group)) return std::nullopt;
     sf::UdpSocket socket;
@@ -236,17 +245,18 @@ std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints) {
         std::string datagram = searchDatagram(target, 2);
         socket.send(datagram.data(), datagram.size(), group, endpoints.ssdpPort);
     }
-    return firstGateway(collectLocations(socket));
+    return firstGateway(collectLocations(socket, cancel), cancel);
 }
 
-bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::string& localAddress) {
+bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::string& localAddress,
+                    const CancelFlag* cancel) {
     // Some routers only take mappings that never expire.
-    if (soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "7200"))) return true;
-    return soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "0")).has_value();
+    if (soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "7200"), cancel)) return true;
+    return soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "0"), cancel).has_value();
 }
 
-std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway) {
-    std::optional<std::string> body = soap(gateway, "GetExternalIPAddress", "");
+std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway, const CancelFlag* cancel) {
+    std::optional<std::string> body = soap(gateway, "GetExternalIPAddress", "", cancel);
     if (!body) return std::nullopt;
     std::string text = trimmed(textBetween(*body, "<NewExternalIPAddress>", "</NewExternalIPAddress>"));
     // A router without an outside address of its own (behind another box)
@@ -259,10 +269,12 @@ std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway) {
 void deletePortMapping(const Gateway& gateway, std::uint16_t port) {
     soap(gateway, "DeletePortMapping",
          "<NewRemoteHost></NewRemoteHost><NewExternalPort>" + std::to_string(port) +
-             "</NewExternalPort><NewProtocol>TCP</NewProtocol>");
+             "</NewExternalPort><NewProtocol>TCP</NewProtocol>",
+         nullptr);
 }
 
-std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::string& ownRouterHost) {
+std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::string& ownRouterHost,
+                                     const CancelFlag* cancel) {
     sf::UdpSocket socket;
     if (socket.bind(sf::Socket::AnyPort) != sf::Socket::Done) return std::nullopt;
     socket.setBlocking(false);
@@ -273,7 +285,7 @@ std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::s
         socket.send(datagram.data(), datagram.size(), address, endpoints.ssdpPort);
     }
     sf::Clock clock;
-    while (clock.getElapsedTime() < kProbeListen) {
+    while (clock.getElapsedTime() < kProbeListen && !isCancelled(cancel)) {
         std::string answer;
         sf::IpAddress sender;
         if (!receiveAnswer(socket, answer, sender)) {
@@ -284,15 +296,15 @@ std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::s
         if (sender.toString() == ownRouterHost) continue;
         std::string location = locationOf(answer);
         if (location.empty()) continue;
-        if (std::optional<Gateway> gateway = gatewayAtLocation(location)) return gateway;
+        if (std::optional<Gateway> gateway = gatewayAtLocation(location, cancel)) return gateway;
     }
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> fetchPublicAddress(const NetEndpoints& endpoints) {
+std::optional<std::uint32_t> fetchPublicAddress(const NetEndpoints& endpoints, const CancelFlag* cancel) {
     std::optional<HttpUrl> url = parseHttpUrl(endpoints.publicAddressUrl);
     if (!url) return std::nullopt;
-    std::optional<std::string> body = httpGet(*url, kPublicAddressTimeout);
+    std::optional<std::string> body = httpGet(*url, kPublicAddressTime, kPublicAddressLimit, cancel);
     std::uint32_t address = 0;
     if (!body || !parseDottedAddress(trimmed(*body), address)) return std::nullopt;
     return address;
