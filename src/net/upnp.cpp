@@ -111,6 +111,8 @@ std::optional<std::string> httpGet(const HttpUrl& url, std::chrono::milliseconds
     return httpExchange(request, {deadlineIn(time), limit, cancel});
 }
 
+}  // namespace
+
 std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel) {
     std::optional<HttpUrl> url = parseHttpUrl(location);
     if (!url) return std::nullopt;
@@ -118,6 +120,8 @@ std::optional<Gateway> gatewayAtLocation(const std::string& location, const Canc
     if (!body) return std::nullopt;
     return gatewayFromDescription(*body, *url);
 }
+
+namespace {
 
 std::optional<Gateway> firstGateway(const std::vector<std::string>& locations, const CancelFlag* cancel) {
     for (const std::string& location : locations)

@@ -39,6 +39,9 @@ std::string textBetween(const std::string& text, const std::string& open, const 
 // description's own host and port make relative control URLs whole).
 std::optional<Gateway> gatewayFromDescription(const std::string& body, const HttpUrl& location);
 
+// The gateway the description at a location URL offers (one HTTP GET).
+std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel = nullptr);
+
 std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints, const CancelFlag* cancel = nullptr);
 bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::string& localAddress,
                     const CancelFlag* cancel = nullptr);
