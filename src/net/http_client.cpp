@@ -1,6 +1,5 @@
 #include "net/http_client.h"
 
-#include <cctype>
 #include <map>
 #include <poll.h>
 
@@ -10,11 +9,6 @@
 namespace {
 
 constexpr std::size_t kReadChunk = 4096;
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool sendAll(PolledSocket& socket, const std::string& text, const HttpLimits& limits) {
     std::size_t done = 0;
@@ -62,7 +56,7 @@ std::string requestText(const HttpRequest& request) {
                                                  {"from", "user@sfml-dev.org"},
                                                  {"host", request.host},
                                                  {"user-agent", "libsfml-network/2.x"}};
-    for (const auto& [name, value] : request.fields) fields[lowerCase(name)] = value;
+    for (const auto& [name, value] : request.fields) fields[lowerCased(name)] = value;
     std::string text = request.method + " " + request.path + " HTTP/1.0\r\n";
     for (const auto& [name, value] : fields) text += name + ": " + value + "\r\n";
     return text + "\r\n" + request.body;

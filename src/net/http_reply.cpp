@@ -8,18 +8,6 @@ namespace {
 // A chunk's size line (with any extension) is short.
 constexpr std::size_t kChunkLineLimit = 256;
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The next whole line without its line end; false while none is complete.
@@ -46,7 +34,7 @@ int statusOf(const std::string& line) {
     std::istringstream in(line);
     std::string version, code;
     in >> version >> code;
-    bool versionOk = version.size() >= 8 && lowerCase(version.substr(0, 5)) == "http/" && isDigit(version[5]) &&
+    bool versionOk = version.size() >= 8 && lowerCased(version.substr(0, 5)) == "http/" && isDigit(version[5]) &&
                      version[6] == '.' && isDigit(version[7]);
     if (!versionOk || code.empty() || !isDigit(code[0])) return -1;
     int status = 0;
@@ -68,7 +56,7 @@ bool parseDecimal(const std::string& text, std::size_t& value) {
 }
 
 bool parseChunkSize(const std::string& line, std::size_t& size) {
-    std::string text = trimmed(line.substr(0, line.find(';')));
+    std::string text = trimBlanks(line.substr(0, line.find(';')));
     if (text.empty() || text.size() > 15) return false;
     size = 0;
     for (char c : text) {
@@ -82,10 +70,10 @@ bool parseChunkSize(const std::string& line, std::size_t& size) {
 void takeField(HttpReplyReader& r, const std::string& line) {
     std::size_t colon = line.find(':');
     if (colon == std::string::npos) return;
-    std::string name = lowerCase(trimmed(line.substr(0, colon)));
-    std::string value = trimmed(line.substr(colon + 1));
+    std::string name = lowerCased(trimBlanks(line.substr(0, colon)));
+    std::string value = trimBlanks(line.substr(colon + 1));
     std::size_t length = 0;
-    if (name == "transfer-encoding") r.chunked = lowerCase(value) == "chunked";
+    if (name == "transfer-encoding") r.chunked = lowerCased(value) == "chunked";
     else if (name == "content-length" && parseDecimal(value, length)) r.length = length;
     else if (name == "content-length") r.stage = ReplyStage::Failed;
 }
@@ -176,6 +164,18 @@ bool step(HttpReplyReader& r) {
 }
 
 }  // namespace
+
+std::string lowerCased(std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trimBlanks(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
 
 void feedReply(HttpReplyReader& reader, const char* data, std::size_t size) {
     if (replyFinished(reader)) return;

@@ -26,6 +26,12 @@ struct HttpReplyReader {
     std::string body;
 };
 
+// Header names are matched in any case and values taken without the blanks
+// around them (spaces, tabs, line ends); the router client reads the rest
+// of its answers the same way.
+std::string lowerCased(std::string text);
+std::string trimBlanks(const std::string& text);
+
 void feedReply(HttpReplyReader& reader, const char* data, std::size_t size);
 // The server closed the connection: the end of a body read up to the close,
 // a cut-off answer for every other stage.

@@ -5,10 +5,10 @@
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "net/http_client.h"
+#include "net/http_reply.h"
 
 namespace {
 
@@ -39,20 +39,7 @@ constexpr std::size_t kDatagramSize = 2048;
 // make the list, and the time spent reading each description, grow without end.
 constexpr std::size_t kMaxLocations = 8;
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
-bool startsWithHttp(const std::string& text) { return lowerCase(text.substr(0, 7)) == "http://"; }
+bool startsWithHttp(const std::string& text) { return lowerCased(text.substr(0, 7)) == "http://"; }
 
 // Decimal 1-65535 and nothing else; long digit runs must not wrap around.
 bool parsePortText(const std::string& text, std::uint16_t& port) {
@@ -85,11 +72,11 @@ std::string searchDatagram(const std::string& target, int mx) {
 // The LOCATION header of an SSDP answer; the header name in any case.
 std::string locationOf(const std::string& answer) {
     const std::string mark = "\nlocation:";
-    std::size_t at = lowerCase(answer).find(mark);
+    std::size_t at = lowerCased(answer).find(mark);
     if (at == std::string::npos) return "";
     std::size_t start = at + mark.size();
     std::size_t end = answer.find('\n', start);
-    return trimmed(answer.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    return trimBlanks(answer.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 
 // One waiting datagram, or false when none is there.
@@ -111,18 +98,6 @@ std::optional<std::string> httpGet(const HttpUrl& url, std::chrono::milliseconds
     return httpExchange(request, {deadlineIn(time), limit, cancel});
 }
 
-}  // namespace
-
-std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel) {
-    std::optional<HttpUrl> url = parseHttpUrl(location);
-    if (!url) return std::nullopt;
-    std::optional<std::string> body = httpGet(*url, kDescriptionTime, kRouterAnswerLimit, cancel);
-    if (!body) return std::nullopt;
-    return gatewayFromDescription(*body, *url);
-}
-
-namespace {
-
 std::optional<Gateway> firstGateway(const std::vector<std::string>& locations, const CancelFlag* cancel) {
     for (const std::string& location : locations)
         if (std::optional<Gateway> gateway = gatewayAtLocation(location, cancel)) return gateway;
@@ -136,8 +111,8 @@ std::optional<Gateway> serviceOfKind(const std::string& body, const std::string&
     // at the first service of the list.
     std::size_t typeStart = body.rfind("<serviceType>", match);
     if (typeStart == std::string::npos) typeStart = match;
-    std::string serviceType = trimmed(textBetween(body, "<serviceType>", "</serviceType>", typeStart));
-    std::string controlUrl = trimmed(textBetween(body, "<controlURL>", "</controlURL>", match));
+    std::string serviceType = trimBlanks(textBetween(body, "<serviceType>", "</serviceType>", typeStart));
+    std::string controlUrl = trimBlanks(textBetween(body, "<controlURL>", "</controlURL>", match));
     if (serviceType.empty() || controlUrl.empty()) return std::nullopt;
 
     Gateway gateway;
@@ -239,6 +214,14 @@ std::optional<Gateway> gatewayFromDescription(const std::string& body, const Htt
     return std::nullopt;
 }
 
+std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel) {
+    std::optional<HttpUrl> url = parseHttpUrl(location);
+    if (!url) return std::nullopt;
+    std::optional<std::string> body = httpGet(*url, kDescriptionTime, kRouterAnswerLimit, cancel);
+    if (!body) return std::nullopt;
+    return gatewayFromDescription(*body, *url);
+}
+
 std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints, const CancelFlag* cancel) {
     sf::IpAddress group;
     if (!dottedIp(endpoints.ssdpAddress, group)) return std::nullopt;
@@ -262,7 +245,7 @@ bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::strin
 std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway, const CancelFlag* cancel) {
     std::optional<std::string> body = soap(gateway, "GetExternalIPAddress", "", cancel);
     if (!body) return std::nullopt;
-    std::string text = trimmed(textBetween(*body, "<NewExternalIPAddress>", "</NewExternalIPAddress>"));
+    std::string text = trimBlanks(textBetween(*body, "<NewExternalIPAddress>", "</NewExternalIPAddress>"));
     // A router without an outside address of its own (behind another box)
     // answers nothing or 0.0.0.0; both are a known 0.
     std::uint32_t address = 0;
@@ -310,6 +293,6 @@ std::optional<std::uint32_t> fetchPublicAddress(const NetEndpoints& endpoints, c
     if (!url) return std::nullopt;
     std::optional<std::string> body = httpGet(*url, kPublicAddressTime, kPublicAddressLimit, cancel);
     std::uint32_t address = 0;
-    if (!body || !parseDottedAddress(trimmed(*body), address)) return std::nullopt;
+    if (!body || !parseDottedAddress(trimBlanks(*body), address)) return std::nullopt;
     return address;
 }

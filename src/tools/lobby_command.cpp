@@ -31,8 +31,8 @@ constexpr const char* kUsage =
     "       zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]\n"
     "       zelktool lobby browse [--seconds S]\n";
 constexpr float kTick = 1.f / 60.f;
-// Enough for every step of a Global host's router job, even when each takes
-// all of its time.
+// Enough for a Global host's router job with one router answering, even
+// when each of its steps takes all of its time (about 30 s).
 constexpr float kGlobalSeconds = 40.f;
 // A router that opened a port gets one control request's time to close it
 // before the process ends.
