@@ -55,14 +55,21 @@ bool parseDecimal(const std::string& text, std::size_t& value) {
     return true;
 }
 
+int hexDigit(char c) {
+    if (isDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The size of a chunk in hex, any extension after ';' ignored.
 bool parseChunkSize(const std::string& line, std::size_t& size) {
     std::string text = trimBlanks(line.substr(0, line.find(';')));
     if (text.empty() || text.size() > 15) return false;
     size = 0;
     for (char c : text) {
-        int digit = isDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-        if (digit < 0) return false;
-        size = size * 16 + std::size_t(digit);
+        if (hexDigit(c) < 0) return false;
+        size = size * 16 + std::size_t(hexDigit(c));
     }
     return true;
 }

@@ -24,9 +24,9 @@ bool timeIsUp(Deadline deadline, const CancelFlag* cancel) {
 SocketWait waitForSocket(int handle, short events, Deadline deadline, const CancelFlag* cancel) {
     for (;;) {
         if (isCancelled(cancel)) return SocketWait::Cancelled;
-        auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return SocketWait::TimeUp;
-        auto slice = std::chrono::ceil<std::chrono::milliseconds>(std::min<std::chrono::steady_clock::duration>(left, kCancelLook));
+        std::chrono::steady_clock::duration left = deadline - std::chrono::steady_clock::now();
+        if (left <= left.zero()) return SocketWait::TimeUp;
+        auto slice = std::chrono::ceil<std::chrono::milliseconds>(std::min<decltype(left)>(left, kCancelLook));
         pollfd watched{handle, events, 0};
         int ready = ::poll(&watched, 1, int(slice.count()));
         if (ready > 0) return SocketWait::Ready;

@@ -274,14 +274,16 @@ void FakeGateway::serve(sf::TcpSocket& client) {
 
     if (answer.body.size() < setup_.padTo) answer.body.append(setup_.padTo - answer.body.size(), ' ');
     const std::string& only = setup_.mannerFor;
-    bool misbehaves = only.empty() || only == request.path || request.soapAction.find("#" + only + "\"") != std::string::npos;
+    bool misbehaves =
+        only.empty() || only == request.path || request.soapAction.find("#" + only + "\"") != std::string::npos;
     respond(client, misbehaves ? setup_.manner : HttpManner::Sized,
                  statusLine(answer.status) + "Content-Type: text/xml\r\n", answer.body);
     client.disconnect();
 }
 
 void FakeGateway::respond(sf::TcpSocket& client, HttpManner manner, const std::string& head, const std::string& body) {
-    std::string sized = head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    std::string sized =
+        head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     switch (manner) {
         case HttpManner::Sized: sendAll(client, sized, stop_); break;
         case HttpManner::Chunked:

@@ -5,6 +5,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include "fake_gateway.h"
+#include "net/host_lookup.h"
 #include "net/http_reply.h"
 #include "net/upnp.h"
 #include "net_fixture.h"
@@ -110,6 +111,22 @@ TEST(HttpWire, RequestsGoOutAsTheyAlwaysHave) {
                             "\r\ncontent-type: text/xml; charset=\"utf-8\"\r\nfrom: user@sfml-dev.org\r\n"
                             "host: 127.0.0.1\r\nsoapaction: \"" + kWanIp + "#GetExternalIPAddress\"\r\n"
                             "user-agent: libsfml-network/2.x\r\n\r\n" + r[1].body);
+}
+
+// A dotted address needs no time at all; a name is asked of the resolver
+// (here it comes from the hosts file), and never once the job is cancelled.
+TEST(HostLookup, NamesAreAskedForOnlyWhileThereIsTime) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(lookUpHost("127.0.0.9", deadlineIn(milliseconds(0)), nullptr), 0x7F000009u);
+    EXPECT_EQ(lookUpHost("localhost", deadlineIn(milliseconds(2000)), nullptr), 0x7F000001u);
+    CancelFlag cancelled{true};
+    EXPECT_FALSE(lookUpHost("localhost", deadlineIn(milliseconds(2000)), &cancelled));
+    EXPECT_FALSE(lookUpHost("localhost", deadlineIn(milliseconds(0)), nullptr));
+
+    FakeGateway service;
+    NetEndpoints e = service.endpoints();
+    e.publicAddressUrl = "http://localhost:" + std::to_string(service.httpPort()) + "/ip";
+    EXPECT_EQ(fetchPublicAddress(e), 0xCB007109u);  // 203.0.113.9
 }
 
 enum class Exchange { Description, Control, PublicAddress };
