@@ -6,6 +6,7 @@
 #include "app/player_name.h"
 #include "net/invite.h"
 #include "net/lobby.h"
+#include "net/socket_wait.h"
 
 namespace {
 
@@ -25,30 +26,46 @@ bool inRange(std::uint32_t address, std::uint32_t network, int bits) {
     return (address & mask) == (network & mask);
 }
 
-// The router job, on its own thread: the public address, the home router's
-// forwarding and outside address, and a second box in front of it.
-void askTheInternet(std::shared_ptr<mp::Job> job, NetEndpoints endpoints, std::uint16_t port, std::string local) {
-    RouterFindings f;
-    std::optional<std::uint32_t> publicAddress = fetchPublicAddress(endpoints);
-    std::optional<Gateway> gateway = discoverGateway(endpoints);
+// What the router job found, kept on its thread until it is handed over.
+struct RouterAnswers {
+    std::optional<std::uint32_t> publicAddress;
+    std::optional<Gateway> gateway;
+    bool portMapped = false;
     std::optional<std::uint32_t> external;
-    if (gateway) {
-        f.portMapped = addPortMapping(*gateway, port, local);
-        external = getExternalAddress(*gateway);
-    }
     std::string upstream;
-    if (gateway && external && (*external == 0 || isPrivateAddress(*external)))
-        if (auto box = probeUpstream(endpoints, gateway->controlHost)) upstream = box->controlHost;
-    std::lock_guard<std::mutex> lock(job->mutex);
-    job->publicAddressKnown = publicAddress.has_value();
-    job->publicAddress = publicAddress.value_or(0);
-    job->routerExternalKnown = external.has_value();
-    job->routerExternalAddress = external.value_or(0);
-    job->upstreamBox = upstream;
-    job->gatewayKnown = gateway.has_value();
-    job->gateway = gateway.value_or(Gateway{});
-    job->portMapped = f.portMapped;
-    job->done = true;
+};
+
+// Hands the answers to the lobby; false when the lobby was left meanwhile.
+// Under the job's lock, so that either this worker or the leaving closes a
+// port the router opened, never both and never neither.
+bool handOver(mp::Job& job, const RouterAnswers& a) {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    if (job.cancelled) return false;
+    job.publicAddressKnown = a.publicAddress.has_value();
+    job.publicAddress = a.publicAddress.value_or(0);
+    job.routerExternalKnown = a.external.has_value();
+    job.routerExternalAddress = a.external.value_or(0);
+    job.upstreamBox = a.upstream;
+    job.gatewayKnown = a.gateway.has_value();
+    job.gateway = a.gateway.value_or(Gateway{});
+    job.portMapped = a.portMapped;
+    job.done = true;
+    return true;
+}
+
+// The router job, on its own thread: the public address, the home router's
+// forwarding and outside address, and a second box in front of it. Leaving
+// the lobby cuts it short.
+void askTheInternet(std::shared_ptr<mp::Job> job, NetEndpoints endpoints, std::uint16_t port, std::string local) {
+    const CancelFlag* stop = &job->cancelled;
+    RouterAnswers a;
+    a.publicAddress = fetchPublicAddress(endpoints, stop);
+    if (!*stop) a.gateway = discoverGateway(endpoints, stop);
+    if (a.gateway && !*stop) a.portMapped = addPortMapping(*a.gateway, port, local, stop);
+    if (a.gateway && !*stop) a.external = getExternalAddress(*a.gateway, stop);
+    if (a.external && (*a.external == 0 || isPrivateAddress(*a.external)) && !*stop)
+        if (auto box = probeUpstream(endpoints, a.gateway->controlHost, stop)) a.upstream = box->controlHost;
+    if (!handOver(*job, a) && a.portMapped) deletePortMapping(*a.gateway, port);
 }
 
 void startRouterJob(Lobby& lobby) {
@@ -164,8 +181,8 @@ bool joinLobby(Lobby& lobby, std::uint32_t address, std::uint16_t port, bool glo
     auto job = std::make_shared<mp::Job>();
     lobby.job = job;
     std::thread([job, address, port] {
-        auto socket = std::make_unique<sf::TcpSocket>();
-        bool ok = socket->connect(sf::IpAddress(address), port, sf::seconds(kJoinTimeoutSeconds)) == sf::Socket::Done;
+        auto socket = std::make_unique<PolledSocket>();
+        bool ok = connectWithin(*socket, address, port, deadlineIn(kJoinTime), &job->cancelled);
         std::lock_guard<std::mutex> lock(job->mutex);
         job->socket = std::move(socket);
         job->connected = ok;
@@ -184,13 +201,16 @@ void pollJob(Lobby& lobby) {
 
 void releaseJob(Lobby& lobby) {
     if (!lobby.job) return;
-    Gateway gateway;
+    std::shared_ptr<mp::Job> job = std::move(lobby.job);
     bool unmap = false;
     {
-        std::lock_guard<std::mutex> lock(lobby.job->mutex);
-        unmap = lobby.job->done && lobby.job->gatewayKnown && lobby.job->portMapped;
-        gateway = lobby.job->gateway;
+        std::lock_guard<std::mutex> lock(job->mutex);
+        unmap = job->done && job->gatewayKnown && job->portMapped;
+        if (!job->done) job->cancelled = true;
     }
-    lobby.job.reset();
-    if (unmap) std::thread([gateway, port = lobby.port] { deletePortMapping(gateway, port); }).detach();
+    // The worker holds the job until the router has answered, so a program
+    // can wait for it.
+    if (unmap) std::thread([job, port = lobby.port] { deletePortMapping(job->gateway, port); }).detach();
 }
+
+bool jobWorkersRunning(const std::shared_ptr<mp::Job>& job) { return job && job.use_count() > 1; }

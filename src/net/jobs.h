@@ -1,5 +1,7 @@
 #pragma once
 #include <SFML/Network/TcpSocket.hpp>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,6 +19,10 @@ namespace mp {
 struct Job {
     std::mutex mutex;
     bool done = false;
+    // Set when the lobby is left before the worker is done: every wait of
+    // the worker looks at it several times a second and gives up, so the
+    // thread and its sockets go at once. Set under the mutex, read anywhere.
+    std::atomic<bool> cancelled{false};
     // A Global host: what the internet and the home router said.
     std::uint32_t publicAddress = 0;
     bool publicAddressKnown = false;
@@ -33,7 +39,7 @@ struct Job {
 
 }  // namespace mp
 
-constexpr float kJoinTimeoutSeconds = 6.f;
+constexpr std::chrono::milliseconds kJoinTime{6000};
 
 // Opens a lobby on the first free one of the four lobby ports; false (with
 // the last-failure text) when all are busy. A Global lobby's code comes
@@ -49,9 +55,15 @@ bool joinLobby(Lobby& lobby, std::uint32_t address, std::uint16_t port, bool glo
 // The tick's look at the background job.
 void pollJob(Lobby& lobby);
 
-// Leaving: a port the router opened for this lobby is closed again by a
-// worker of its own (the answer is not waited for).
+// Leaving: a worker still under way is cancelled, and a port the router
+// opened for this lobby is closed again by a worker of its own (the answer
+// is not waited for; a cancelled router job closes a port it opened itself).
 void releaseJob(Lobby& lobby);
+
+// Whether a worker still holds the job: the router job, or the closing of
+// the port after leaving. A program about to end waits for this, so that
+// the port is closed before the process goes.
+bool jobWorkersRunning(const std::shared_ptr<mp::Job>& job);
 
 // 10/8, 127/8, 172.16/12, 192.168/16, 100.64/10 and 169.254/16.
 bool isPrivateAddress(std::uint32_t address);

@@ -197,7 +197,7 @@ bool isInLobby(const Lobby& lobby) {
 }
 
 void leave(Lobby& lobby) {
-    releaseJob(lobby);  // a worker still under way finishes on its own and is dropped
+    releaseJob(lobby);  // a worker still under way is cancelled and ends within a moment
     lobby.clients.clear();
     lobby.host.reset();
     lobby.listener.reset();

@@ -1,13 +1,14 @@
 #include "net/upnp.h"
 
-#include <SFML/Network/Http.hpp>
 #include <SFML/Network/IpAddress.hpp>
 #include <SFML/Network/UdpSocket.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "net/http_client.h"
+#include "net/http_reply.h"
 
 namespace {
 
@@ -26,25 +27,19 @@ const sf::Time kDiscoveryListen = sf::seconds(3.f);
 const sf::Time kDiscoveryListenOnceAnswered = sf::seconds(1.f);
 const sf::Time kProbeListen = sf::seconds(1.5f);
 const sf::Time kIdleSleep = sf::milliseconds(30);
-const sf::Time kDescriptionTimeout = sf::seconds(3.f);
-const sf::Time kControlTimeout = sf::seconds(4.f);
-const sf::Time kPublicAddressTimeout = sf::seconds(6.f);
+constexpr std::chrono::milliseconds kDescriptionTime{3000};
+constexpr std::chrono::milliseconds kControlTime{4000};
+constexpr std::chrono::milliseconds kPublicAddressTime{6000};
+// Descriptions and control answers of real routers are a few KiB; the
+// address page is one line.
+constexpr std::size_t kRouterAnswerLimit = 64 * 1024;
+constexpr std::size_t kPublicAddressLimit = 4 * 1024;
 constexpr std::size_t kDatagramSize = 2048;
+// A home has a router or two; a flood of answers on the network must not
+// make the list, and the time spent reading each description, grow without end.
+constexpr std::size_t kMaxLocations = 8;
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    std::size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
-bool startsWithHttp(const std::string& text) { return lowerCase(text.substr(0, 7)) == "http://"; }
+bool startsWithHttp(const std::string& text) { return lowerCased(text.substr(0, 7)) == "http://"; }
 
 // Decimal 1-65535 and nothing else; long digit runs must not wrap around.
 bool parsePortText(const std::string& text, std::uint16_t& port) {
@@ -77,11 +72,11 @@ std::string searchDatagram(const std::string& target, int mx) {
 // The LOCATION header of an SSDP answer; the header name in any case.
 std::string locationOf(const std::string& answer) {
     const std::string mark = "\nlocation:";
-    std::size_t at = lowerCase(answer).find(mark);
+    std::size_t at = lowerCased(answer).find(mark);
     if (at == std::string::npos) return "";
     std::size_t start = at + mark.size();
     std::size_t end = answer.find('\n', start);
-    return trimmed(answer.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    return trimBlanks(answer.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 
 // One waiting datagram, or false when none is there.
@@ -94,29 +89,18 @@ bool receiveAnswer(sf::UdpSocket& socket, std::string& text, sf::IpAddress& send
     return true;
 }
 
-sf::Http::Response httpRequest(const HttpUrl& url, const sf::Http::Request& request, sf::Time timeout) {
-    sf::Http http;
-    http.setHost("http://" + url.host, url.port);
-    return http.sendRequest(request, timeout);
+std::optional<std::string> httpGet(const HttpUrl& url, std::chrono::milliseconds time, std::size_t limit,
+                                   const CancelFlag* cancel) {
+    HttpRequest request;
+    request.host = url.host;
+    request.port = url.port;
+    request.path = url.path;
+    return httpExchange(request, {deadlineIn(time), limit, cancel});
 }
 
-std::optional<std::string> httpGet(const HttpUrl& url, sf::Time timeout) {
-    sf::Http::Response response = httpRequest(url, sf::Http::Request(url.path, sf::Http::Request::Get), timeout);
-    if (response.getStatus() != sf::Http::Response::Ok) return std::nullopt;
-    return response.getBody();
-}
-
-std::optional<Gateway> gatewayAtLocation(const std::string& location) {
-    std::optional<HttpUrl> url = parseHttpUrl(location);
-    if (!url) return std::nullopt;
-    std::optional<std::string> body = httpGet(*url, kDescriptionTimeout);
-    if (!body) return std::nullopt;
-    return gatewayFromDescription(*body, *url);
-}
-
-std::optional<Gateway> firstGateway(const std::vector<std::string>& locations) {
+std::optional<Gateway> firstGateway(const std::vector<std::string>& locations, const CancelFlag* cancel) {
     for (const std::string& location : locations)
-        if (std::optional<Gateway> gateway = gatewayAtLocation(location)) return gateway;
+        if (std::optional<Gateway> gateway = gatewayAtLocation(location, cancel)) return gateway;
     return std::nullopt;
 }
 
@@ -127,8 +111,8 @@ std::optional<Gateway> serviceOfKind(const std::string& body, const std::string&
     // at the first service of the list.
     std::size_t typeStart = body.rfind("<serviceType>", match);
     if (typeStart == std::string::npos) typeStart = match;
-    std::string serviceType = trimmed(textBetween(body, "<serviceType>", "</serviceType>", typeStart));
-    std::string controlUrl = trimmed(textBetween(body, "<controlURL>", "</controlURL>", match));
+    std::string serviceType = trimBlanks(textBetween(body, "<serviceType>", "</serviceType>", typeStart));
+    std::string controlUrl = trimBlanks(textBetween(body, "<controlURL>", "</controlURL>", match));
     if (serviceType.empty() || controlUrl.empty()) return std::nullopt;
 
     Gateway gateway;
@@ -155,14 +139,17 @@ std::string soapBody(const Gateway& gateway, const std::string& action, const st
 }
 
 // One control request; the answer's body when the router says 200.
-std::optional<std::string> soap(const Gateway& gateway, const std::string& action, const std::string& arguments) {
-    sf::Http::Request request(gateway.controlPath, sf::Http::Request::Post, soapBody(gateway, action, arguments));
-    request.setField("Content-Type", "text/xml; charset=\"utf-8\"");
-    request.setField("SOAPAction", "\"" + gateway.serviceType + "#" + action + "\"");
-    HttpUrl control{gateway.controlHost, gateway.controlPort, gateway.controlPath};
-    sf::Http::Response response = httpRequest(control, request, kControlTimeout);
-    if (response.getStatus() != sf::Http::Response::Ok) return std::nullopt;
-    return response.getBody();
+std::optional<std::string> soap(const Gateway& gateway, const std::string& action, const std::string& arguments,
+                                const CancelFlag* cancel) {
+    HttpRequest request;
+    request.method = "POST";
+    request.host = gateway.controlHost;
+    request.port = gateway.controlPort;
+    request.path = gateway.controlPath;
+    request.fields = {{"Content-Type", "text/xml; charset=\"utf-8\""},
+                      {"SOAPAction", "\"" + gateway.serviceType + "#" + action + "\""}};
+    request.body = soapBody(gateway, action, arguments);
+    return httpExchange(request, {deadlineIn(kControlTime), kRouterAnswerLimit, cancel});
 }
 
 std::string mappingArguments(std::uint16_t port, const std::string& localAddress, const std::string& lease) {
@@ -177,10 +164,11 @@ std::string mappingArguments(std::uint16_t port, const std::string& localAddress
 
 // Collects the locations SSDP answers name, in order of arrival, until the
 // listening time is over (shortened once the first router has spoken).
-std::vector<std::string> collectLocations(sf::UdpSocket& socket) {
+std::vector<std::string> collectLocations(sf::UdpSocket& socket, const CancelFlag* cancel) {
     std::vector<std::string> locations;
     sf::Clock clock;
-    while (clock.getElapsedTime() < (locations.empty() ? kDiscoveryListen : kDiscoveryListenOnceAnswered)) {
+    while (clock.getElapsedTime() < (locations.empty() ? kDiscoveryListen : kDiscoveryListenOnceAnswered) &&
+           !isCancelled(cancel) && locations.size() < kMaxLocations) {
         std::string answer;
         sf::IpAddress sender;
         if (!receiveAnswer(socket, answer, sender)) {
@@ -226,7 +214,15 @@ std::optional<Gateway> gatewayFromDescription(const std::string& body, const Htt
     return std::nullopt;
 }
 
-std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints) {
+std::optional<Gateway> gatewayAtLocation(const std::string& location, const CancelFlag* cancel) {
+    std::optional<HttpUrl> url = parseHttpUrl(location);
+    if (!url) return std::nullopt;
+    std::optional<std::string> body = httpGet(*url, kDescriptionTime, kRouterAnswerLimit, cancel);
+    if (!body) return std::nullopt;
+    return gatewayFromDescription(*body, *url);
+}
+
+std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints, const CancelFlag* cancel) {
     sf::IpAddress group;
     if (!dottedIp(endpoints.ssdpAddress, group)) return std::nullopt;
     sf::UdpSocket socket;
@@ -236,19 +232,20 @@ std::optional<Gateway> discoverGateway(const NetEndpoints& endpoints) {
         std::string datagram = searchDatagram(target, 2);
         socket.send(datagram.data(), datagram.size(), group, endpoints.ssdpPort);
     }
-    return firstGateway(collectLocations(socket));
+    return firstGateway(collectLocations(socket, cancel), cancel);
 }
 
-bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::string& localAddress) {
+bool addPortMapping(const Gateway& gateway, std::uint16_t port, const std::string& localAddress,
+                    const CancelFlag* cancel) {
     // Some routers only take mappings that never expire.
-    if (soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "7200"))) return true;
-    return soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "0")).has_value();
+    if (soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "7200"), cancel)) return true;
+    return soap(gateway, "AddPortMapping", mappingArguments(port, localAddress, "0"), cancel).has_value();
 }
 
-std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway) {
-    std::optional<std::string> body = soap(gateway, "GetExternalIPAddress", "");
+std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway, const CancelFlag* cancel) {
+    std::optional<std::string> body = soap(gateway, "GetExternalIPAddress", "", cancel);
     if (!body) return std::nullopt;
-    std::string text = trimmed(textBetween(*body, "<NewExternalIPAddress>", "</NewExternalIPAddress>"));
+    std::string text = trimBlanks(textBetween(*body, "<NewExternalIPAddress>", "</NewExternalIPAddress>"));
     // A router without an outside address of its own (behind another box)
     // answers nothing or 0.0.0.0; both are a known 0.
     std::uint32_t address = 0;
@@ -259,10 +256,12 @@ std::optional<std::uint32_t> getExternalAddress(const Gateway& gateway) {
 void deletePortMapping(const Gateway& gateway, std::uint16_t port) {
     soap(gateway, "DeletePortMapping",
          "<NewRemoteHost></NewRemoteHost><NewExternalPort>" + std::to_string(port) +
-             "</NewExternalPort><NewProtocol>TCP</NewProtocol>");
+             "</NewExternalPort><NewProtocol>TCP</NewProtocol>",
+         nullptr);
 }
 
-std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::string& ownRouterHost) {
+std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::string& ownRouterHost,
+                                     const CancelFlag* cancel) {
     sf::UdpSocket socket;
     if (socket.bind(sf::Socket::AnyPort) != sf::Socket::Done) return std::nullopt;
     socket.setBlocking(false);
@@ -273,7 +272,7 @@ std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::s
         socket.send(datagram.data(), datagram.size(), address, endpoints.ssdpPort);
     }
     sf::Clock clock;
-    while (clock.getElapsedTime() < kProbeListen) {
+    while (clock.getElapsedTime() < kProbeListen && !isCancelled(cancel)) {
         std::string answer;
         sf::IpAddress sender;
         if (!receiveAnswer(socket, answer, sender)) {
@@ -284,16 +283,16 @@ std::optional<Gateway> probeUpstream(const NetEndpoints& endpoints, const std::s
         if (sender.toString() == ownRouterHost) continue;
         std::string location = locationOf(answer);
         if (location.empty()) continue;
-        if (std::optional<Gateway> gateway = gatewayAtLocation(location)) return gateway;
+        if (std::optional<Gateway> gateway = gatewayAtLocation(location, cancel)) return gateway;
     }
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> fetchPublicAddress(const NetEndpoints& endpoints) {
+std::optional<std::uint32_t> fetchPublicAddress(const NetEndpoints& endpoints, const CancelFlag* cancel) {
     std::optional<HttpUrl> url = parseHttpUrl(endpoints.publicAddressUrl);
     if (!url) return std::nullopt;
-    std::optional<std::string> body = httpGet(*url, kPublicAddressTimeout);
+    std::optional<std::string> body = httpGet(*url, kPublicAddressTime, kPublicAddressLimit, cancel);
     std::uint32_t address = 0;
-    if (!body || !parseDottedAddress(trimmed(*body), address)) return std::nullopt;
+    if (!body || !parseDottedAddress(trimBlanks(*body), address)) return std::nullopt;
     return address;
 }

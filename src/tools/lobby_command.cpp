@@ -1,12 +1,16 @@
 // zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]
+// zelktool lobby host --global [--seconds S]
 // zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]
 // zelktool lobby browse [--seconds S]
 // The lobby without a window, at 60 ticks a second, printing one line per
 // lobby event and per change of the player list. A host starts a round N
 // seconds after launch; a joined player walks along a line, sending its
 // position 20 times a second, and reports its finish T seconds after each
-// round start. Every run ends by itself after S seconds (10 by default).
-// Ports and beacon addresses come from ZELKLAND_ENDPOINTS like the game's.
+// round start. A Global host asks the internet and the router as the game
+// does, prints the invite code and the words for what the network allows,
+// and ends. Every run ends by itself after S seconds (10 by default, 40 for
+// a Global host). Ports, beacon addresses, the router's search address and
+// the public-address service come from ZELKLAND_ENDPOINTS like the game's.
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <iostream>
@@ -23,15 +27,23 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]\n"
+    "       zelktool lobby host --global [--seconds S]\n"
     "       zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]\n"
     "       zelktool lobby browse [--seconds S]\n";
 constexpr float kTick = 1.f / 60.f;
+// Enough for a Global host's router job with one router answering, even
+// when each of its steps takes all of its time (about 30 s).
+constexpr float kGlobalSeconds = 40.f;
+// A router that opened a port gets one control request's time to close it
+// before the process ends.
+const sf::Time kSettleTime = sf::seconds(5);
 
 struct LobbyArgs {
     std::string what;
     int port = -1;
     RoundMode mode = RoundMode::Race;
-    float startAfter = -1.f, finishAfter = -1.f, seconds = 10.f;
+    float startAfter = -1.f, finishAfter = -1.f, seconds = -1.f;
+    bool global = false;
     std::uint32_t address = 0;
     std::string name;
 };
@@ -63,8 +75,18 @@ std::optional<LobbyArgs> parseArgs(const std::vector<std::string>& args) {
     } else if (a.what != "host" && a.what != "browse") {
         return std::nullopt;
     }
-    for (; i < args.size(); i += 2)
+    while (i < args.size()) {
+        if (a.what == "host" && args[i] == "--global") {
+            a.global = true;
+            i += 1;
+            continue;
+        }
         if (i + 1 >= args.size() || !parseOption(args[i], args[i + 1], a)) return std::nullopt;
+        i += 2;
+    }
+    // A Global lobby takes one of the game's own ports, as the game does.
+    if (a.global && a.port > 0) return std::nullopt;
+    if (a.seconds < 0.f) a.seconds = a.global ? kGlobalSeconds : 10.f;
     return a;
 }
 
@@ -107,14 +129,18 @@ bool open(Lobby& lobby, const LobbyArgs& a) {
         setBrowsing(lobby.discovery, true, lobby.endpoints);
         return true;
     }
-    bool hosting = a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false) : hostLobby(lobby, false, "Host", 0, 0);
+    bool hosting =
+        a.port > 0 ? startHosting(lobby, std::uint16_t(a.port), false) : hostLobby(lobby, a.global, "Host", 0, 0);
     if (!hosting) {
         std::cerr << "zelktool lobby: cannot host: " << (lobby.lastFailure.empty() ? "port busy" : lobby.lastFailure)
                   << "\n";
         return false;
     }
     setRoundSettings(lobby, {0, 0, 1, a.mode});
-    std::cout << "hosting on port " << lobby.port << " code " << lobby.inviteCode << std::endl;
+    if (a.global)
+        std::cout << "hosting on port " << lobby.port << " (Global)\n" << lobby.statusText << std::endl;
+    else
+        std::cout << "hosting on port " << lobby.port << " code " << lobby.inviteCode << std::endl;
     return true;
 }
 
@@ -153,20 +179,41 @@ void act(Lobby& lobby, const LobbyArgs& a, RunState& run) {
     }
 }
 
+// A Global host's code and words, once the router job is done; true then.
+bool reportedGlobalCode(const Lobby& lobby) {
+    if (lobby.inviteCode.empty()) return false;
+    std::cout << "code " << lobby.inviteCode << "\n" << lobby.statusText << std::endl;
+    return true;
+}
+
+// Leaves, and waits for the workers of the lobby's job to end: a port the
+// router opened is closed again before the process goes.
+void leaveAndSettle(Lobby& lobby) {
+    std::shared_ptr<mp::Job> job = lobby.job;
+    leave(lobby);
+    sf::Clock clock;
+    while (jobWorkersRunning(job) && clock.getElapsedTime() < kSettleTime) sf::sleep(sf::milliseconds(10));
+}
+
 int run(const LobbyArgs& a) {
     Lobby lobby;
     if (!open(lobby, a)) return 1;
     RunState run;
     sf::Clock clock;
-    while (run.t < a.seconds) {
+    bool finished = false;
+    while (run.t < a.seconds && !finished) {
         act(lobby, a, run);
         report(lobby, a, run);
         if (a.what == "join" && !isActive(lobby)) return 1;
+        finished = a.global && reportedGlobalCode(lobby);
         run.t += kTick;
         sf::Time wait = sf::seconds(run.t) - clock.getElapsedTime();
-        if (wait > sf::Time::Zero) sf::sleep(wait);
+        if (wait > sf::Time::Zero && !finished) sf::sleep(wait);
     }
-    leave(lobby);
+    if (a.global && !finished)
+        std::cout << "no code: stopped asking the internet and the router after " << a.seconds << " s"
+                  << std::endl;
+    leaveAndSettle(lobby);
     return 0;
 }
 

@@ -4,11 +4,14 @@
 #include <SFML/System/Sleep.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
 const sf::Time kPoll = sf::milliseconds(2);
 const sf::Time kClientTimeLimit = sf::seconds(2);
+constexpr std::size_t kChunkSize = 1000;
+constexpr std::size_t kEndlessBlock = 16 * 1024;
 
 std::string lowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -110,7 +113,42 @@ FakeHttpRequest parseRequest(const std::string& text) {
     request.contentType = headerValue(head, "content-type");
     request.soapAction = headerValue(head, "soapaction");
     request.body = text.substr(headEnd + 4);
+    request.raw = text;
     return request;
+}
+
+std::string chunkedBody(const std::string& body) {
+    std::string text;
+    for (std::size_t at = 0; at < body.size(); at += kChunkSize) {
+        std::string piece = body.substr(at, kChunkSize);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx", piece.size());
+        text += std::string(size) + "\r\n" + piece + "\r\n";
+    }
+    return text + "0\r\n\r\n";
+}
+
+// Sends all of it unless the other side goes away (or the fake stops).
+bool sendAll(sf::TcpSocket& client, const std::string& bytes, const std::atomic<bool>& stop) {
+    std::size_t done = 0;
+    while (done < bytes.size() && !stop) {
+        std::size_t sent = 0;
+        sf::Socket::Status status = client.send(bytes.data() + done, bytes.size() - done, sent);
+        done += sent;
+        if (status == sf::Socket::NotReady || status == sf::Socket::Partial) sf::sleep(kPoll);
+        else if (status != sf::Socket::Done) return false;
+    }
+    return done == bytes.size();
+}
+
+void untilClosed(sf::TcpSocket& client, const std::atomic<bool>& stop) {
+    char chunk[256];
+    std::size_t got = 0;
+    while (!stop) {
+        sf::Socket::Status status = client.receive(chunk, sizeof chunk, got);
+        if (status == sf::Socket::NotReady) sf::sleep(kPoll);
+        else if (status != sf::Socket::Done) return;
+    }
 }
 
 }  // namespace
@@ -234,9 +272,39 @@ void FakeGateway::serve(sf::TcpSocket& client) {
                   description(setup_.services, filledIn(setup_.wanIpControlUrl), filledIn(setup_.wanPppControlUrl))};
     else if (request.path == "/ip") answer = {setup_.publicStatus, setup_.publicBody};
 
-    std::string reply = statusLine(answer.status) + "Content-Type: text/xml\r\nContent-Length: " +
-                        std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body;
-    client.setBlocking(true);
-    client.send(reply.data(), reply.size());
+    if (answer.body.size() < setup_.padTo) answer.body.append(setup_.padTo - answer.body.size(), ' ');
+    const std::string& only = setup_.mannerFor;
+    bool misbehaves =
+        only.empty() || only == request.path || request.soapAction.find("#" + only + "\"") != std::string::npos;
+    respond(client, misbehaves ? setup_.manner : HttpManner::Sized,
+                 statusLine(answer.status) + "Content-Type: text/xml\r\n", answer.body);
     client.disconnect();
+}
+
+void FakeGateway::respond(sf::TcpSocket& client, HttpManner manner, const std::string& head, const std::string& body) {
+    std::string sized =
+        head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    switch (manner) {
+        case HttpManner::Sized: sendAll(client, sized, stop_); break;
+        case HttpManner::Chunked:
+            sendAll(client, head + "Transfer-Encoding: chunked\r\n\r\n" + chunkedBody(body), stop_);
+            break;
+        case HttpManner::ToClose: sendAll(client, head + "\r\n" + body, stop_); break;
+        case HttpManner::Endless: {
+            const std::string block(kEndlessBlock, 'x');
+            if (!sendAll(client, head + "\r\n", stop_)) break;
+            while (sendAll(client, block, stop_)) {
+            }
+            break;
+        }
+        case HttpManner::Silent: untilClosed(client, stop_); break;
+        case HttpManner::Trickle:
+            for (std::size_t i = 0; i < sized.size() && sendAll(client, sized.substr(i, 1), stop_); ++i)
+                sf::sleep(sf::milliseconds(setup_.pauseMs));
+            break;
+        case HttpManner::Late:
+            sf::sleep(sf::milliseconds(setup_.pauseMs));
+            sendAll(client, sized, stop_);
+            break;
+    }
 }

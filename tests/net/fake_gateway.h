@@ -15,9 +15,16 @@
 // searches over UDP and serves its device description, the three control
 // actions the game uses and a public-address page over HTTP. What it does is
 // fixed at construction; what it was sent is recorded for the tests. Both
-// of its threads stop in the destructor.
+// of its threads stop in the destructor, and a connection it holds ends
+// when the other side closes it.
 
 enum class FakeServices { WanIp, WanPpp, Both };
+
+// How it answers over HTTP: with a Content-Length, in chunks, up to the
+// close; or as a broken or hostile box would: a body without end, nothing at
+// all after reading the request, the whole answer a byte at a time, or the
+// answer only after a pause.
+enum class HttpManner { Sized, Chunked, ToClose, Endless, Silent, Trickle, Late };
 
 struct FakeGatewaySetup {
     std::string address = "127.0.0.1";  // where it listens (any 127.x.y.z)
@@ -40,6 +47,12 @@ struct FakeGatewaySetup {
     std::string externalAddress = "100.64.3.4";
     int publicStatus = 200;  // for GET /ip
     std::string publicBody = "203.0.113.9";
+    HttpManner manner = HttpManner::Sized;
+    // Only requests for this path or SOAP action get `manner` (the rest are
+    // Sized); empty: all.
+    std::string mannerFor;
+    std::size_t padTo = 0;   // bodies are padded with blanks up to this many bytes
+    int pauseMs = 100;       // Trickle: between bytes; Late: before the answer
 };
 
 struct FakeHttpRequest {
@@ -48,6 +61,7 @@ struct FakeHttpRequest {
     std::string contentType;  // the Content-Type header's value
     std::string soapAction;   // the SOAPAction header's value, quotes and all
     std::string body;
+    std::string raw;  // the whole request as it came
 };
 
 class FakeGateway {
@@ -73,6 +87,7 @@ private:
     void runHttp();
     void answerSearch(const std::string& datagram, const sf::IpAddress& sender, unsigned short senderPort);
     void serve(sf::TcpSocket& client);
+    void respond(sf::TcpSocket& client, HttpManner manner, const std::string& head, const std::string& body);
     std::string filledIn(const std::string& text) const;
 
     FakeGatewaySetup setup_;
