@@ -96,6 +96,37 @@ TEST(Lobby, ALeaverWhoWasTheLastUnfinishedEndsTheRace) {
     EXPECT_EQ(net.host().players.size(), 2u);
 }
 
+// A racer who goes back to the lobby page mid-race (a position off the
+// course) and a player who joined during the race are not waited for: the
+// race ends when everyone still in it has a place.
+TEST(Lobby, ARaceEndsWithoutThoseWhoLeftTheCourseOrCameLate) {
+    LobbyNet net;
+    ASSERT_TRUE(net.open());
+    net.join("Alpha");
+    net.join("Beta");
+    net.run();
+    startLobbyRound(net.host());
+    net.run();
+    Lobby& late = net.join("Late");
+    net.run();
+    ASSERT_TRUE(isInLobby(late));
+    sendPosition(net.client(2), {300.f, 400.f}, 0.f, kOffTheCourse, 0, 1);  // Beta quits to the lobby page
+    reportFinish(net.client(1), 20.f);
+    net.run();
+    EXPECT_TRUE(net.host().roundRunning);  // the host is still racing
+    reportFinish(net.host(), 25.f);
+    net.run();
+    EXPECT_FALSE(net.host().roundRunning);
+    EXPECT_FALSE(net.client(2).roundRunning);
+    EXPECT_EQ(findPlayer(net.client(2), 2)->flags, kOffTheCourse);
+
+    startLobbyRound(net.host());  // the next race counts everyone again
+    net.run();
+    reportFinish(net.host(), 5.f);
+    net.run();
+    EXPECT_TRUE(net.host().roundRunning);
+}
+
 TEST(Lobby, TogetherMovesEveryoneOnAndEndsAfterTheLastZone) {
     LobbyNet net;
     ASSERT_TRUE(net.open(RoundMode::Together));
