@@ -1,6 +1,7 @@
 // The pause menu and the act select.
 #include "app/saved_files.h"
 #include "game/cast/zones.h"
+#include "app/screens/act_select.h"
 #include "menus_fixture.h"
 
 TEST_F(MenuTest, PauseClicksGoToThePauseMenuOnly) {

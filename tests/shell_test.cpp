@@ -2,7 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "app/unlocks.h"
-#include "app/screens/achievements_list.h"
+#include "app/screens/achievements.h"
 #include "app/game_state.h"
 #include "app/inbox.h"
 #include "app/loop.h"

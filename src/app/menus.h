@@ -77,7 +77,16 @@ struct MenuState {
     GamepadMemory pad;
 };
 
-// Makes every menu button with the game font (start-up, after the font loads).
+// Makes buttons with the game font. Measuring a label needs the glyphs, and
+// they need a display: without a loaded font (tests with no display) a
+// button keeps its rectangle and its label text, unmeasured and never drawn.
+struct ButtonMaker {
+    const GameState& gs;
+    Button operator()(const std::string& label, float x, float y, float width, float height) const;
+};
+VolumeRow makeVolumeRow(const ButtonMaker& make, const std::string& label, float y, float height);
+
+// Makes every screen's buttons and the pause menu's (start-up, after the font loads).
 void buildMenus(GameState& gs);
 
 // Every frame: labels that follow the game state (toggles, volumes, slots,
@@ -88,10 +97,6 @@ void refreshMenuLabels(GameState& gs);
 // overlay. Works in menu coordinates whatever the camera does.
 void drawMenus(const GameState& gs, sf::RenderTarget& target);
 
-// Act select: whether round (zone, round) may be picked, and whether the
-// Doomsday Zone is open.
-bool actRoundOpen(const GameState& gs, int zone, int round);
-bool doomsdayOpen(const GameState& gs);
 
 // Text fields of the multiplayer screen. A click at p focuses the field whose
 // box holds it, or none; the multiplayer screen supplies the boxes.

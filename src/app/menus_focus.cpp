@@ -6,7 +6,7 @@
 #include "app/game_state.h"
 #include "app/menus_internal.h"
 #include "app/screen_hooks.h"
-#include "game/cast/zones.h"
+#include "app/screen_table.h"
 
 namespace {
 
@@ -14,63 +14,6 @@ bool pauseShown(const GameState& gs) { return gs.paused && isGameplayScreen(gs.s
 
 // Which menu the focus belongs to: the screen, or the pause menu over it.
 int padMenuId(const GameState& gs) { return int(gs.screen) + (pauseShown(gs) ? 100 : 0); }
-
-void addAll(std::vector<const Button*>& list, std::initializer_list<const Button*> buttons) {
-    for (const Button* button : buttons) list.push_back(button);  // (a range insert draws a false overflow warning from GCC 12)
-}
-
-void addActSelect(const GameState& gs, std::vector<const Button*>& list) {
-    const ActSelectButtons& b = gs.menus.actSelect;
-    for (int z = 0; z < kZonesPerWorld; ++z)
-        for (int r = 1; r <= kRoundsPerZone; ++r)
-            if (actRoundOpen(gs, z, r)) list.push_back(&b.rounds[size_t(z)][size_t(r - 1)]);
-    if (doomsdayOpen(gs)) list.push_back(&b.doomsday);
-    list.push_back(&b.back);
-}
-
-void addScreen(const GameState& gs, std::vector<const Button*>& list) {
-    const MenuState& m = gs.menus;
-    switch (gs.screen) {
-        case Screen::Title:
-            addAll(list, {&m.title.play, &m.title.multiplayer, &m.title.options, &m.title.extras,
-                          &m.title.mods});
-            break;
-        case Screen::Options:
-            addAll(list, {&m.options.fullscreen, &m.options.showFps, &m.options.debugMode,
-                          &m.options.music.down, &m.options.music.up, &m.options.sound.down,
-                          &m.options.sound.up, &m.options.back, &m.options.windowSize,
-                          &m.options.controls});
-            break;
-        case Screen::Controls:
-            for (const Button& row : gs.controlsPage.rows) list.push_back(&row);
-            addAll(list, {&gs.controlsPage.reset, &gs.controlsPage.back});
-            break;
-        case Screen::Extras:
-            addAll(list, {&m.extras.achievements, &m.extras.maker, &m.extras.back});
-            break;
-        case Screen::Achievements:
-            list.push_back(&m.achievementsBack);
-            break;
-        case Screen::SaveSlots:
-            list.push_back(&m.slots.noSave);
-            for (int i = 0; i < 3; ++i)
-                addAll(list, {&m.slots.slots[size_t(i)], &m.slots.deletes[size_t(i)]});
-            list.push_back(&m.slots.back);
-            break;
-        case Screen::NewGame:
-            addAll(list, {&m.newGame.worldPrev, &m.newGame.worldNext, &m.newGame.characterPrev,
-                          &m.newGame.characterNext, &m.newGame.start, &m.newGame.back});
-            break;
-        case Screen::ActSelect:
-            addActSelect(gs, list);
-            break;
-        case Screen::Mods:
-            for (const ModsButton& b : gs.modsPage.buttons) list.push_back(&b.button);
-            break;
-        default:
-            break;
-    }
-}
 
 sf::Vector2f centreOf(const Button& b) { return b.shape.getPosition() + b.shape.getSize() / 2.f; }
 
@@ -107,12 +50,13 @@ std::vector<const Button*> padButtons(const GameState& gs) {
     if (!gs.menus.built) return list;
     if (pauseShown(gs)) {
         const PauseButtons& b = gs.menus.pause;
-        addAll(list, {&b.resume, &b.music.down, &b.music.up, &b.sound.down, &b.sound.up, &b.restart});
+        for (const Button* button : {&b.resume, &b.music.down, &b.music.up, &b.sound.down, &b.sound.up, &b.restart})
+            list.push_back(button);
         if (menus::actSelectOffered(gs)) list.push_back(&b.actSelect);
         list.push_back(&b.quit);
         return list;
     }
-    addScreen(gs, list);
+    if (auto screenButtons = screenRow(gs.screen).padButtons) screenButtons(gs, list);
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
+#include "app/screens/act_select.h"
 #include "game/cast/character_look.h"
 #include "game/round/round_flow.h"
 
@@ -48,14 +49,6 @@ bool actSelectOffered(const GameState& gs) { return !gs.world.makerTestActive &&
 std::string pauseQuitLabel(const GameState& gs) {
     if (gs.world.makerTestActive) return "Back to Editor";
     return lobbyActive(gs) ? "Back to Lobby" : "Quit to Menu";
-}
-
-void openActSelect(GameState& gs) {
-    if (!actSelectOffered(gs)) return;
-    gs.previousScreen = gs.screen;
-    gs.savedViewCentre = gs.view.getCenter();
-    gs.screen = Screen::ActSelect;
-    gs.view.setCenter(kScreenWidth / 2.f, kScreenHeight / 2.f);
 }
 
 void clickPause(GameState& gs, sf::Vector2f p) {

@@ -22,6 +22,8 @@ enum class Screen : int {
     Controls,
 };
 
+constexpr int kScreenCount = int(Screen::Controls) + 1;
+
 // Screens where pause exists and losing focus pauses.
 inline bool isGameplayScreen(Screen s) {
     return s == Screen::Playing || s == Screen::DebugFly || s == Screen::DoomsdayZone;

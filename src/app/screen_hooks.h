@@ -4,6 +4,7 @@
 #include <string>
 
 struct GameState;
+struct SaveSlot;
 
 // The places where the shell reaches the rest of the game: per-screen
 // updates and drawings, and the calls the loop makes into subsystems.
@@ -21,6 +22,9 @@ void handleTextInput(GameState& gs, unsigned codepoint);
 void handleFieldKey(GameState& gs, int key, bool ctrl);
 
 
+// A slot's round, the player where the slot says (or at the round's start
+// when no one could play from there); the Playing screen.
+void enterSlotRound(GameState& gs, const SaveSlot& slot);
 void startDoomsdayZone(GameState& gs);
 void restartDoomsdayZone(GameState& gs);             // pause menu, on the Doomsday Zone
 void restartMakerTest(GameState& gs);                // pause menu, during a maker test

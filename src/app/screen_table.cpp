@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kScreenCount = int(Screen::Controls) + 1;
-
 // In the order of the Screen values.
 const std::array<const ScreenRow*, kScreenCount> kRows = {
     &kTitleScreen,        &kOptionsScreen,     &kExtrasScreen,       &kAchievementsScreen,

@@ -3,17 +3,27 @@
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
+#include <vector>
 
 #include "app/screen.h"
 #include "audio/music_select.h"
 
 struct GameState;
+struct Button;
+struct ButtonMaker;
 
-// Everything one screen adds to the loop. Each screen has its row in a file
-// of its own under app/screens/; a hook left empty means the screen has
-// nothing to do there. Adding a screen is a new file and a new row in
-// screen_table.cpp.
+// Everything one screen adds to the loop. Each screen is one place under
+// app/screens/ (a file, or a folder when large): its row, its buttons, its
+// clicks and its drawing. A hook left empty means the screen has nothing to
+// do there. Adding a screen is a new file and a new row in screen_table.cpp.
 struct ScreenRow {
+    // Makes the screen's buttons (once, at start-up, after the font loads).
+    void (*buildButtons)(GameState& gs, const ButtonMaker& make) = nullptr;
+    // Every frame the screen is shown, before its update: labels that follow
+    // the game's state.
+    void (*refreshLabels)(GameState& gs) = nullptr;
+    // The buttons a game pad can walk between, in order.
+    void (*padButtons)(const GameState& gs, std::vector<const Button*>& list) = nullptr;
     // A key press, before the shell's own keys (P, Esc, B). True when the
     // screen took the key and the shell should not look at it.
     bool (*keyPressed)(GameState& gs, sf::Keyboard::Key key, bool ctrl) = nullptr;

@@ -1,10 +1,10 @@
-// zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]
+// zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P] [--seconds S]
 // zelktool lobby host --global [--seconds S]
 // zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]
 // zelktool lobby browse [--seconds S]
 // The lobby without a window, at 60 ticks a second, printing one line per
 // lobby event and per change of the player list. A host starts a round N
-// seconds after launch; a joined player walks along a line, sending its
+// seconds after launch, or once P players (the host too) are in; a joined player walks along a line, sending its
 // position 20 times a second, and reports its finish T seconds after each
 // round start. A Global host asks the internet and the router as the game
 // does, prints the invite code and the words for what the network allows,
@@ -20,13 +20,14 @@
 
 #include "net/jobs.h"
 #include "net/lobby.h"
+#include "net/messages.h"
 #include "tools/args.h"
 #include "tools/commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--seconds S]\n"
+    "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P] [--seconds S]\n"
     "       zelktool lobby host --global [--seconds S]\n"
     "       zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]\n"
     "       zelktool lobby browse [--seconds S]\n";
@@ -43,6 +44,7 @@ struct LobbyArgs {
     int port = -1;
     RoundMode mode = RoundMode::Race;
     float startAfter = -1.f, finishAfter = -1.f, seconds = -1.f;
+    int startWith = 0;  // players in the lobby, the host too, that start the round
     bool global = false;
     std::uint32_t address = 0;
     std::string name;
@@ -51,6 +53,7 @@ struct LobbyArgs {
 bool parseOption(const std::string& key, const std::string& val, LobbyArgs& a) {
     if (key == "--port") return parseIntArg(val, 1, 65535, a.port);
     if (key == "--start-after") return parseFloatArg(val, a.startAfter) && a.startAfter >= 0.f;
+    if (key == "--start-with") return parseIntArg(val, 1, kLobbySize, a.startWith);
     if (key == "--finish-after") return parseFloatArg(val, a.finishAfter) && a.finishAfter >= 0.f;
     if (key == "--seconds") return parseFloatArg(val, a.seconds) && a.seconds > 0.f && a.seconds <= 3600.f;
     if (key == "--mode") {
@@ -165,7 +168,9 @@ void report(Lobby& lobby, const LobbyArgs& a, RunState& run) {
 
 // What a host or a joined player does on its own: start, walk, finish.
 void act(Lobby& lobby, const LobbyArgs& a, RunState& run) {
-    if (a.what == "host" && !run.started && a.startAfter >= 0.f && run.t >= a.startAfter) {
+    bool timeToStart = (a.startAfter >= 0.f && run.t >= a.startAfter) ||
+                       (a.startWith > 0 && int(lobby.players.size()) >= a.startWith);
+    if (a.what == "host" && !run.started && timeToStart) {
         startLobbyRound(lobby);
         run.started = true;
     }

@@ -45,11 +45,12 @@ read -r _ _ _ _ round _ _ zone _ <<<"$saved"
 [ "$zone $round" = "2 2" ] || fail "the menu saved another round: $saved"
 
 # The host starts a race in Paradise Valley (zone 0) once the joiner is in.
-"$ZELKTOOL" lobby host --mode race --start-after 5 --seconds 20 >"$WORK/host.out" 2>&1 &
+"$ZELKTOOL" lobby host --mode race --start-with 2 --seconds 30 >"$WORK/host.out" 2>&1 &
 host=$!
 for _ in $(seq 1 50); do grep -q '^hosting on port' "$WORK/host.out" 2>/dev/null && break; sleep 0.1; done
 "$ZELKTOOL" invite encode 127.0.0.1 0 0 >"$APPDATA/Zelkland/invite.txt"
-wait_status "Joiner joined the lobby!"
+for _ in $(seq 1 100); do grep -q "Joiner joined the lobby!" "$WORK/host.out" && break; sleep 0.1; done
+grep -q "Joiner joined the lobby!" "$WORK/host.out" || fail "the game never joined: $(cat "$WORK/host.out")"
 wait_pixel 22 22 "$GEM" "the lobby's round never started"
 xdotool keydown d; sleep 0.5; xdotool keyup d
 stop_game

@@ -3,6 +3,7 @@
 
 #include "app/game_state.h"
 #include "app/menus_internal.h"
+#include "app/menus.h"
 #include "app/screen_table.h"
 #include "app/screens/controls_page.h"
 #include "app/sound.h"
@@ -169,6 +170,12 @@ void cancelControlsWait(GameState& gs) {
 
 const ScreenRow kControlsScreen = [] {
     ScreenRow row;
+    row.buildButtons = [](GameState& gs, const ButtonMaker&) { buildControlsPage(gs); };
+    row.padButtons = [](const GameState& gs, std::vector<const Button*>& list) {
+        for (const Button& row : gs.controlsPage.rows) list.push_back(&row);
+        list.push_back(&gs.controlsPage.reset);
+        list.push_back(&gs.controlsPage.back);
+    };
     row.keyPressed = [](GameState& gs, sf::Keyboard::Key key, bool) { return controlsPageKey(gs, key); };
     row.menuClick = click;
     row.drawButtons = draw;

@@ -7,6 +7,7 @@
 #include "app/game_state.h"
 #include "app/installed_mods.h"
 #include "app/maker_play.h"
+#include "app/menus.h"
 #include "app/screen_table.h"
 #include "app/screens/mods_page.h"
 #include "app/sound.h"
@@ -182,6 +183,9 @@ void pressModsButton(GameState& gs, ModsAction action, int mod) {
 
 const ScreenRow kModsScreen = [] {
     ScreenRow row;
+    row.padButtons = [](const GameState& gs, std::vector<const Button*>& list) {
+        for (const ModsButton& b : gs.modsPage.buttons) list.push_back(&b.button);
+    };
     row.menuClick = click;
     row.back = leave;
     row.update = layOutModsButtons;

@@ -1,5 +1,5 @@
 #include "app/installed_mods.h"
-#include "app/title_scene.h"
+#include "app/screens/title/title_scene.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
