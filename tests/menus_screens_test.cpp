@@ -117,7 +117,7 @@ TEST_F(MenuTest, VolumesStepClampAndStillSave) {
 TEST_F(MenuTest, PickingAnEmptySlotWritesItAtOnce) {
     gs.screen = Screen::SaveSlots;
     frame();
-    EXPECT_EQ(label(gs.menus.slots.slots[1]), "Slot 2\nNew Game");
+    EXPECT_EQ(gs.menus.slotCards.cards[1].heading, "New Game");
     click(gs.menus.slots.slots[1]);
     EXPECT_EQ(gs.screen, Screen::NewGame);
     EXPECT_EQ(gs.currentSlot, 1);
@@ -127,8 +127,34 @@ TEST_F(MenuTest, PickingAnEmptySlotWritesItAtOnce) {
     EXPECT_EQ(gs.world.progress.stonesMask, 0);
     key(sf::Keyboard::Escape);
     frame();
-    EXPECT_EQ(label(gs.menus.slots.slots[1]), "Slot 2\nContinue");
-    EXPECT_EQ(label(gs.menus.slots.slots[0]), "Slot 1\nNew Game");
+    EXPECT_EQ(gs.menus.slotCards.cards[1].heading, "Paradise Valley - Act 1");
+    EXPECT_EQ(gs.menus.slotCards.cards[0].heading, "New Game");
+}
+
+// A slot's card, from the slot file as the game reads it.
+TEST(SlotCards, TellTheGameInASlotFromItsFile) {
+    struct Case {
+        const char* file;
+        const char* heading;
+        const char* details;
+    };
+    const Case cases[] = {
+        {"100 500 0 0 1 0 0 0 0 0 -1", "Paradise Valley - Act 1", "Sl of Kaxo\nSecret Stones 0/7    Divine Stones 0/7"},
+        {"812.5 470 0 2 2 3 7 0 1 5 4", "Paradise Valley - Mini Boss",
+         "Tr of Kaxo\nSecret Stones 3/7    Divine Stones 2/7"},
+        {"1 1 1 3 3 7 127 4 1 127 14", "Shadow Citadel - Boss", "aLt of Azmo\nSecret Stones 7/7    Divine Stones 7/7"},
+        {"1 1 0 1 1 2 -1 3", "Molten Summit - Act 1", "Fr of Kaxo\nSecret Stones 2/7    Divine Stones 0/7"},  // no mask: the count
+        {"1 1 7 99 7 -3 5000 42 0 -8 99", "Paradise Valley - Act 1",
+         "Sl of Kaxo\nSecret Stones 0/7    Divine Stones 0/7"},  // out of range everywhere: repaired
+    };
+    for (const Case& c : cases) {
+        SlotCard card = slotCardOf(parseSlot(c.file));
+        EXPECT_EQ(card.kind, SlotCard::Kind::Game) << c.file;
+        EXPECT_EQ(card.heading, c.heading) << c.file;
+        EXPECT_EQ(card.details, c.details) << c.file;
+    }
+    EXPECT_EQ(emptySlotCard().heading, "New Game");
+    EXPECT_EQ(unreadableSlotCard(1).details, "save2.txt is left as it is");
 }
 
 TEST_F(MenuTest, ContinuingASlotPlaysAtItsSavedPlace) {

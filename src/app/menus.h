@@ -7,6 +7,7 @@
 
 #include "app/button.h"
 #include "app/gamepad.h"
+#include "app/screens/save_slots.h"
 
 struct GameState;
 
@@ -57,6 +58,12 @@ struct ActSelectButtons {
     Button doomsday, back;
 };
 
+// The save slots' cards, read from the slot files whenever they change.
+struct SlotCards {
+    std::array<SlotCard, kSlotCount> cards;
+    std::string filesStamp;  // the files' times and sizes when the cards were read
+};
+
 struct MenuState {
     bool built = false;
     TitleButtons title;
@@ -64,6 +71,7 @@ struct MenuState {
     ExtrasButtons extras;
     Button achievementsBack;
     SlotButtons slots;
+    SlotCards slotCards;
     NewGameButtons newGame;
     PauseButtons pause;
     ActSelectButtons actSelect;

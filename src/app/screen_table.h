@@ -1,4 +1,5 @@
 #pragma once
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -24,6 +25,9 @@ struct ScreenRow {
     void (*refreshLabels)(GameState& gs) = nullptr;
     // The buttons a game pad can walk between, in order.
     void (*padButtons)(const GameState& gs, std::vector<const Button*>& list) = nullptr;
+    // Places a status message must not cover besides those buttons (bars,
+    // buttons of the screen's own kind), in menu coordinates.
+    void (*keepClear)(const GameState& gs, std::vector<sf::FloatRect>& rects) = nullptr;
     // A key press, before the shell's own keys (P, Esc, B). True when the
     // screen took the key and the shell should not look at it.
     bool (*keyPressed)(GameState& gs, sf::Keyboard::Key key, bool ctrl) = nullptr;

@@ -7,13 +7,38 @@
 #include <fstream>
 
 #include "app/game_state.h"
+#include "app/menus.h"
+#include "app/screen_table.h"
 #include "app/text_util.h"
 
 namespace {
 
 constexpr float kStatusTextWidth = 375.f;  // the panel's width right of the badge
+constexpr float kPanelLeft = 180.f, kPanelWidth = 440.f, kPanelHeight = 58.f;
+constexpr float kBottomTop = 530.f;
+// Where the panel may stand, in order: the bottom, the top, below a top bar,
+// the middle.
+constexpr float kPanelTops[] = {kBottomTop, 8.f, 120.f, 271.f};
+
+std::vector<sf::FloatRect> rectsToKeepClear(const GameState& gs) {
+    std::vector<sf::FloatRect> rects;
+    for (const Button* b : padButtons(gs)) rects.push_back(b->shape.getGlobalBounds());
+    if (auto keep = screenRow(gs.screen).keepClear) keep(gs, rects);
+    return rects;
+}
 
 }  // namespace
+
+sf::FloatRect statusPanelRect(const GameState& gs) {
+    std::vector<sf::FloatRect> rects = rectsToKeepClear(gs);
+    for (float top : kPanelTops) {
+        sf::FloatRect panel(kPanelLeft, top, kPanelWidth, kPanelHeight);
+        bool covers = false;
+        for (const sf::FloatRect& r : rects) covers = covers || panel.intersects(r);
+        if (!covers) return panel;
+    }
+    return {kPanelLeft, kBottomTop, kPanelWidth, kPanelHeight};
+}
 
 void showStatus(GameState& gs, const std::string& title, const std::string& message) {
     gs.status.title = title;
@@ -28,9 +53,12 @@ void drawStatus(const GameState& gs, sf::RenderTarget& target) {
     float t = gs.toastTimer;
     if (t <= 0.f || !gs.fontLoaded) return;
     float s = statusRaise(t);
-    sf::Vector2f panel(180.f, 600.f - 70.f * s);
+    sf::FloatRect place = statusPanelRect(gs);
+    // At the bottom it rises from the edge; elsewhere it drops in a little.
+    float top = place.top == kBottomTop ? 600.f - 70.f * s : place.top - 12.f * (1.f - s);
+    sf::Vector2f panel(kPanelLeft, top);
 
-    sf::RectangleShape box({440.f, 58.f});
+    sf::RectangleShape box({kPanelWidth, kPanelHeight});
     box.setPosition(panel);
     box.setFillColor(sf::Color(30, 30, 60, 235));
     box.setOutlineThickness(2.f);

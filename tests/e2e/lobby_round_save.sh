@@ -32,7 +32,7 @@ start_game
 win=$(wait_window)
 wait_pixel 310 220 "$BUTTON" "the title never showed"
 click 400 239                      # Play
-wait_pixel 260 190 "$BUTTON" "no slot buttons after Play"
+wait_pixel 466 186 "$BUTTON" "no slot buttons after Play"
 click 360 215                      # Slot 1: Continue
 wait_pixel 22 22 "$GEM" "continuing slot 1 did not start its round"
 timeout 5 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"

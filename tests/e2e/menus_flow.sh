@@ -28,7 +28,7 @@ open_game() {
 open_game
 [ "$(pixel 310 220)" = "$BUTTON" ] || fail "no Play button on the title"
 click 400 239                      # Play
-[ "$(pixel 260 190)" = "$BUTTON" ] || fail "no slot buttons after Play"
+[ "$(pixel 466 186)" = "$BUTTON" ] || fail "no slot buttons after Play"
 [ ! -e "$SLOT" ] || fail "a slot file exists before any slot was picked"
 click 360 215                      # Slot 1 (empty)
 [ -e "$SLOT" ] || fail "picking the empty slot did not write save1.txt"
@@ -51,7 +51,7 @@ open_game
 click 400 239                      # Play
 click 360 215                      # Slot 1, now "Continue"
 [ "$(pixel 310 450)" != "$BUTTON" ] || fail "a saved slot opened the new-game screen"
-[ "$(pixel 260 190)" != "$BUTTON" ] || fail "still on the slot screen after continuing"
+[ "$(pixel 466 186)" != "$BUTTON" ] || fail "still on the slot screen after continuing"
 stop_game
 read -r x2 _ < "$SLOT" || true
 awk -v a="$x" -v b="$x2" 'BEGIN { exit !(b > a - 30 && b < a + 30) }' ||

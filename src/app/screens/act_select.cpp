@@ -10,6 +10,7 @@
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "app/screen_table.h"
+#include "app/screens/page_frame.h"
 #include "game/cast/zones.h"
 
 namespace {
@@ -112,8 +113,7 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
 
 void draw(const GameState& gs, sf::RenderTarget& target) {
     drawBackground(target);
-    target.draw(menus::outlinedText(gs, "ACT SELECT", 40, {400.f, 22.f}, sf::Color::White, 3.f,
-                                    sf::Color(30, 30, 70)));
+    drawScreenHeading(gs, target, "ACT SELECT");
     for (int z = 0; z < kZonesPerWorld; ++z) drawZoneRow(gs, target, z);
     if (doomsdayOpen(gs)) {
         sf::Text secret("Secret", gs.font, 24);
@@ -133,7 +133,7 @@ bool actRoundOpen(const GameState& gs, int zone, int round) {
 
 bool doomsdayOpen(const GameState& gs) {
     return gs.world.progress.highestAct >= 14 && gs.world.progress.divineMask == kAllStones &&
-           gs.world.progress.world == 0 && gs.world.progress.character != 0;
+           characterCanGoDivine(gs.world.progress.world, gs.world.progress.character);
 }
 
 void openActSelect(GameState& gs) {

@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/screen_table.h"
 #include "app/screens/controls_page.h"
+#include "app/screens/page_frame.h"
 #include "app/sound.h"
 
 namespace {
@@ -106,8 +107,7 @@ void drawRow(const GameState& gs, sf::RenderTarget& target, int a) {
 
 void draw(const GameState& gs, sf::RenderTarget& target) {
     const ControlsPageState& page = gs.controlsPage;
-    target.draw(menus::outlinedText(gs, "CONTROLS", 40, {400.f, 34.f}, sf::Color::White, 3.f,
-                                    sf::Color(30, 30, 70)));
+    drawScreenHeading(gs, target, "CONTROLS");
     drawCentred(gs, target, "Keyboard", 16, {kKeyColumn, 76.f}, kTitleColour);
     drawCentred(gs, target, "Pad", 16, {kPadColumn, 76.f}, kTitleColour);
     for (int a = 0; a < kActionCount; ++a) drawRow(gs, target, a);

@@ -3,6 +3,7 @@
 #include "app/menus.h"
 #include "app/screen_hooks.h"
 #include "app/screen_table.h"
+#include "app/screens/page_frame.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
 }
 
 void drawButtons(const GameState& gs, sf::RenderTarget& target) {
+    drawScreenHeading(gs, target, "EXTRAS");
     std::vector<const Button*> buttons;
     padButtons(gs, buttons);
     for (const Button* button : buttons) drawButton(*button, target);

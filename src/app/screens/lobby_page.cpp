@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/multiplayer.h"
 #include "app/screens/multiplayer_pages.h"
+#include "app/screens/page_frame.h"
 #include "app/sound.h"
 #include "app/text_util.h"
 #include "game/cast/zones.h"
@@ -179,8 +180,7 @@ void clickLobbyPage(GameState& gs, sf::Vector2f p) {
 }
 
 void drawLobbyPage(const GameState& gs, sf::RenderTarget& target) {
-    mpdraw::panel(target);
-    mpdraw::text(gs, target, "LOBBY", 34, 40, 30);
+    drawScreenHeading(gs, target, "LOBBY");
     if (isInLobby(gs.lobby))
         drawInLobby(gs, target);
     else

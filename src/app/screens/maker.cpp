@@ -15,6 +15,11 @@ const ScreenRow kMakerScreen = [] {
             makerMousePressed(gs, button == sf::Mouse::Left, menuPoint);
         return true;
     };
+    // Messages stay off the piece bar and the buttons.
+    row.keepClear = [](const GameState&, std::vector<sf::FloatRect>& rects) {
+        rects.push_back({0.f, 0.f, 800.f, kMakerBarTop});
+        for (const MakerButtonPlace& b : makerButtons()) rects.push_back({b.x, b.y, b.width, b.height});
+    };
     row.back = leaveMaker;
     row.update = updateMaker;
     row.draw = drawMakerWorld;

@@ -10,6 +10,7 @@
 #include "app/menus.h"
 #include "app/screen_table.h"
 #include "app/screens/mods_page.h"
+#include "app/screens/page_frame.h"
 #include "app/sound.h"
 #include "app/text_util.h"
 #include "maker/maker_file.h"
@@ -92,7 +93,7 @@ void drawRow(const GameState& gs, sf::RenderTarget& target, const ModRecord& mod
 }
 
 void drawTexts(const GameState& gs, sf::RenderTarget& target) {
-    target.draw(centredText(gs.font, "MODS", 34, {400.f, 26.f}, sf::Color(255, 230, 140)));
+    drawScreenHeading(gs, target, "MODS");
     target.draw(centredText(gs.font,
                             "Get mods from the Zelkland Mods website, then drag\nthe file onto this "
                             "window. They all work together.",
@@ -113,6 +114,7 @@ void drawTexts(const GameState& gs, sf::RenderTarget& target) {
 }
 
 void draw(const GameState& gs, sf::RenderTarget& target) {
+    drawTitleSceneUnderPage(gs, target);
     if (gs.fontLoaded) drawTexts(gs, target);
 }
 

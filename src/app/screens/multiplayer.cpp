@@ -5,7 +5,7 @@
 #include "app/menus.h"
 #include "app/screen_table.h"
 #include "app/screens/multiplayer_pages.h"
-#include "app/screens/title/title_scene.h"
+#include "app/screens/page_frame.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ const ScreenRow kMultiplayerScreen = [] {
         else
             gs.screen = Screen::Title;
     };
-    row.draw = drawTitleScene;
+    row.draw = drawTitleSceneUnderPage;
     row.drawButtons = [](const GameState& gs, sf::RenderTarget& target) {
         if (onLobbyPage(gs))
             drawLobbyPage(gs, target);

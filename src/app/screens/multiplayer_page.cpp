@@ -6,6 +6,7 @@
 #include "app/game_state.h"
 #include "app/multiplayer.h"
 #include "app/screens/multiplayer_pages.h"
+#include "app/screens/page_frame.h"
 #include "app/sound.h"
 #include "app/text_util.h"
 #include "net/invite.h"
@@ -98,8 +99,7 @@ void clickMainPage(GameState& gs, sf::Vector2f p) {
 void drawMainPage(const GameState& gs, sf::RenderTarget& target) {
     const MultiplayerButtons& b = gs.multiplayer.buttons;
     bool global = gs.multiplayer.globalTab;
-    mpdraw::panel(target);
-    mpdraw::text(gs, target, "MULTIPLAYER", 34, 40, 30);
+    drawScreenHeading(gs, target, "MULTIPLAYER");
     drawTabs(gs, target);
     mpdraw::text(gs, target, "Your name", 20, 40, 176);
     drawField(gs, target, kNameFieldBox, gs.playerName, "", gs.menus.focusedField == TextField::Name);
@@ -128,12 +128,6 @@ void text(const GameState& gs, sf::RenderTarget& target, const std::string& s, u
     t.setOutlineThickness(1.f);
     t.setOutlineColor(sf::Color(10, 10, 25, 200));
     target.draw(t);
-}
-
-void panel(sf::RenderTarget& target) {
-    sf::RectangleShape sheet({800.f, 600.f});
-    sheet.setFillColor(sf::Color(12, 12, 30, 228));
-    target.draw(sheet);
 }
 
 }  // namespace mpdraw

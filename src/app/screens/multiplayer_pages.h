@@ -24,5 +24,4 @@ void leaveLobbyPage(GameState& gs);
 namespace mpdraw {
 void text(const GameState& gs, sf::RenderTarget& target, const std::string& s, unsigned size, float x, float y,
           sf::Color colour = sf::Color::White);
-void panel(sf::RenderTarget& target);  // the dark sheet over the title scene
 }  // namespace mpdraw

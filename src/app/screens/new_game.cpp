@@ -68,7 +68,9 @@ void draw(const GameState& gs, sf::RenderTarget& target) {
                                     sf::Color(20, 10, 50)));
     target.draw(menus::outlinedText(gs, characterName(world, character), 28, {400.f, 320.f}, labelColour, 2.f,
                                     sf::Color(20, 10, 50)));
-    drawCharacterShape(target, world, character, {400.f, 392.f}, 28.f, 0.f);
+    target.draw(menus::outlinedText(gs, characterAbilityLine(world, character), 17, {400.f, 356.f},
+                                    sf::Color(225, 225, 245), 2.f, sf::Color(20, 10, 50)));
+    drawCharacterShape(target, world, character, {400.f, 402.f}, 28.f, 0.f);
     std::vector<const Button*> buttons;
     padButtons(gs, buttons);
     for (const Button* button : buttons) drawButton(*button, target);

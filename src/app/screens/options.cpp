@@ -10,6 +10,7 @@
 #include "app/screen_table.h"
 #include "app/window.h"
 #include "app/screens/controls_page.h"
+#include "app/screens/page_frame.h"
 #include "app/window_size.h"
 
 namespace {
@@ -75,6 +76,7 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
 
 void draw(const GameState& gs, sf::RenderTarget& target) {
     const OptionsButtons& b = gs.menus.options;
+    drawScreenHeading(gs, target, "OPTIONS");
     drawButton(b.fullscreen, target);
     drawButton(b.showFps, target);
     drawButton(b.debugMode, target);

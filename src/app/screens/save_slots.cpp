@@ -1,13 +1,23 @@
 // The three save slots and play without saving: a used slot continues its
-// game, an empty one starts a new game (the new-game screen).
+// game, an empty one starts a new game (the new-game screen). Each slot is
+// a card a player can choose by: the character, the zone and act, the
+// stones held.
+#include "app/screens/save_slots.h"
+
+#include <SFML/Graphics/Text.hpp>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/game_state.h"
 #include "app/menus_internal.h"
 #include "app/saved_files.h"
 #include "app/screen_hooks.h"
 #include "app/screen_table.h"
+#include "app/screens/page_frame.h"
 #include "app/status.h"
+#include "app/text_util.h"
+#include "game/draw/character_shape.h"
 #include "game/cast/character_look.h"
 #include "game/player/movement.h"
 #include "game/round/round_flow.h"
@@ -15,11 +25,27 @@
 
 namespace {
 
+constexpr float kCardLeft = 100.f, kCardWidth = 370.f, kCardHeight = 70.f;
+
+// Changes when a slot file is written, removed or replaced: the cards are
+// read again only then, not every frame.
+std::string slotFilesStamp() {
+    namespace fs = std::filesystem;
+    std::string stamp;
+    for (int i = 0; i < kSlotCount; ++i) {
+        std::error_code ec;
+        auto when = fs::last_write_time(slotPath(i), ec);
+        auto size = ec ? 0 : fs::file_size(slotPath(i), ec);
+        stamp += ec ? "-;" : std::to_string(when.time_since_epoch().count()) + "/" + std::to_string(size) + ";";
+    }
+    return stamp;
+}
+
 void build(GameState& gs, const ButtonMaker& make) {
     SlotButtons& b = gs.menus.slots;
     for (int i = 0; i < kSlotCount; ++i) {
         float y = 180.f + 90.f * float(i);
-        b.slots[size_t(i)] = make("Slot " + std::to_string(i + 1), 250, y, 220, 70);
+        b.slots[size_t(i)] = make("", kCardLeft, y, kCardWidth, kCardHeight);  // the card draws its own face
         b.deletes[size_t(i)] = make("Delete", 480, y, 90, 70);
     }
     b.noSave = make("No Save", 250, 95, 320, 60);
@@ -27,9 +53,36 @@ void build(GameState& gs, const ButtonMaker& make) {
 }
 
 void refreshLabels(GameState& gs) {
-    for (int i = 0; i < kSlotCount; ++i)
-        setButtonLabel(gs.menus.slots.slots[size_t(i)],
-                       "Slot " + std::to_string(i + 1) + "\n" + (slotExists(i) ? "Continue" : "New Game"));
+    SlotCards& cards = gs.menus.slotCards;
+    std::string stamp = slotFilesStamp();
+    if (stamp == cards.filesStamp) return;
+    for (int i = 0; i < kSlotCount; ++i) cards.cards[size_t(i)] = readSlotCard(i);
+    cards.filesStamp = stamp;
+}
+
+void drawCard(const GameState& gs, sf::RenderTarget& target, int slot) {
+    const Button& button = gs.menus.slots.slots[size_t(slot)];
+    drawButton(button, target);
+    const SlotCard& card = gs.menus.slotCards.cards[size_t(slot)];
+    sf::Vector2f at = button.shape.getPosition();
+    sf::Text number(std::to_string(slot + 1), gs.font, 26);
+    number.setFillColor(sf::Color(255, 230, 140));
+    number.setPosition(at + sf::Vector2f(12.f, 4.f));
+    target.draw(number);
+    float textLeft = 44.f;
+    if (card.kind == SlotCard::Kind::Game) {
+        drawCharacterShape(target, card.world, card.character, at + sf::Vector2f(62.f, 38.f), 18.f, 0.f);
+        textLeft = 92.f;
+    }
+    sf::Text heading(card.heading, gs.font, 18);
+    heading.setFillColor(sf::Color::White);
+    heading.setPosition(at + sf::Vector2f(textLeft, 8.f));
+    fitTextToWidth(heading, kCardWidth - textLeft - 8.f);
+    target.draw(heading);
+    sf::Text details(card.details, gs.font, 13);
+    details.setFillColor(sf::Color(200, 200, 225));
+    details.setPosition(at + sf::Vector2f(textLeft, 33.f));
+    target.draw(details);
 }
 
 // The slot's progress becomes the live game's. A slot that never recorded a
@@ -110,12 +163,51 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
 }
 
 void drawButtons(const GameState& gs, sf::RenderTarget& target) {
-    std::vector<const Button*> buttons;
-    padButtons(gs, buttons);
-    for (const Button* button : buttons) drawButton(*button, target);
+    const SlotButtons& b = gs.menus.slots;
+    drawScreenHeading(gs, target, "SAVE SLOTS");
+    drawButton(b.noSave, target);
+    for (int i = 0; i < kSlotCount; ++i) {
+        drawCard(gs, target, i);
+        drawButton(b.deletes[size_t(i)], target);
+    }
+    drawButton(b.back, target);
 }
 
+const char* actName(int round) { return round == 2 ? "Mini Boss" : round == 3 ? "Boss" : "Act 1"; }
+
 }  // namespace
+
+SlotCard slotCardOf(const SaveSlot& s) {
+    SlotCard card;
+    card.kind = SlotCard::Kind::Game;
+    card.world = std::clamp(s.world, 0, kWorldCount - 1);
+    card.character = std::clamp(s.character, 0, characterCount(card.world) - 1);
+    card.heading = zoneAt(card.world, s.zone).name + " - " + actName(s.round);
+    int secret = s.stonesMask >= 0 ? stonesIn(s.stonesMask) : std::clamp(s.stoneCount, 0, kStoneCount);
+    card.details = characterName(card.world, card.character) + " of " + worldLabel(card.world) + "\nSecret Stones " +
+                   std::to_string(secret) + "/7    Divine Stones " + std::to_string(stonesIn(s.divineMask)) + "/7";
+    return card;
+}
+
+SlotCard emptySlotCard() {
+    SlotCard card;
+    card.heading = "New Game";
+    card.details = "Pick a world and a character";
+    return card;
+}
+
+SlotCard unreadableSlotCard(int slot) {
+    SlotCard card;
+    card.kind = SlotCard::Kind::Unreadable;
+    card.heading = "Can't be read";
+    card.details = slotFileName(slot) + " is left as it is";
+    return card;
+}
+
+SlotCard readSlotCard(int slot) {
+    if (!slotReadable(slot)) return unreadableSlotCard(slot);
+    return slotExists(slot) ? slotCardOf(loadSlot(slot)) : emptySlotCard();
+}
 
 void enterSlotRound(GameState& gs, const SaveSlot& s) {
     startRound(gs.world, s.zone, s.round);

@@ -110,8 +110,7 @@ void hold(const World& world, const bossbot::Choice& c, PlayInput& in) {
 void walkTo(const World& world, float x, PlayInput& in) { hold(world, {0, false, true, x}, in); }
 
 bool winged(const World& world) {
-    const std::string& name = characterName(world.progress.world, world.progress.character);
-    return name == "Tr" || name == "Ktr";
+    return characterFlaps(world.progress.world, world.progress.character);
 }
 
 // Winged characters fly over the Laser Drone, out of its beam, and drop

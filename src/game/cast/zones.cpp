@@ -10,15 +10,17 @@ struct Character {
     std::string name;
     sf::Color colour;
     int points;
+    bool flaps = false;  // wings: a boost in mid-air
+    bool rolls = false;  // momentum: faster downhill, slow to stop
 };
 
 const std::array<std::vector<Character>, kWorldCount>& characters() {
     static const std::array<std::vector<Character>, kWorldCount> table = {{
         {{"Sl", {120, 255, 120}, 3},
          {"Fr", {0, 200, 255}, 4},
-         {"Tr", {0, 255, 181}, 5},
-         {"Ktr", {190, 255, 0}, 6},
-         {"Zarnok", {255, 215, 50}, 40}},
+         {"Tr", {0, 255, 181}, 5, true},
+         {"Ktr", {190, 255, 0}, 6, true},
+         {"Zarnok", {255, 215, 50}, 40, false, true}},
         {{"Sr", {255, 60, 60}, 7},
          {"Pr", {255, 140, 0}, 8},
          {"Lt", {255, 0, 150}, 9},
@@ -116,6 +118,17 @@ int characterCount(int world) { return int(characters()[clampWorld(world)].size(
 const std::string& characterName(int world, int index) { return characterAt(world, index).name; }
 sf::Color characterColour(int world, int index) { return characterAt(world, index).colour; }
 int characterPoints(int world, int index) { return characterAt(world, index).points; }
+bool characterFlaps(int world, int index) { return characterAt(world, index).flaps; }
+bool characterRolls(int world, int index) { return characterAt(world, index).rolls; }
+bool characterCanGoDivine(int world, int index) { return clampWorld(world) == 0 && index != 0; }
+
+std::string characterAbilityLine(int world, int index) {
+    std::string line = characterRolls(world, index)   ? "Rolls: faster downhill, slow to stop"
+                       : characterFlaps(world, index) ? "Flaps in mid-air for a boost"
+                                                      : "Runs and jumps the classic way";
+    if (characterCanGoDivine(world, index)) line += "; can wake the Divine Form";
+    return line;
+}
 
 const std::string& worldLabel(int world) {
     static const std::array<std::string, kWorldCount> labels = {"Kaxo", "Azmo"};

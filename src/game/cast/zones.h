@@ -35,6 +35,14 @@ int characterCount(int world);
 const std::string& characterName(int world, int index);
 sf::Color characterColour(int world, int index);
 int characterPoints(int world, int index);
+// What sets a character apart in play, from the same table: wings that flap
+// for a boost (Tr, Ktr), rolling with momentum (Zarnok), and whether it can
+// reach the Divine Form (the first world's characters but its first).
+bool characterFlaps(int world, int index);
+bool characterRolls(int world, int index);
+bool characterCanGoDivine(int world, int index);
+// The one line the character choice shows under the name.
+std::string characterAbilityLine(int world, int index);
 const std::string& worldLabel(int world);
 sf::Color worldLabelColour(int world);
 const std::string& stoneColourName(int i);

@@ -43,7 +43,7 @@ void sparkle(World& world, float dt) {
 }  // namespace
 
 bool divineCondition(const Progress& p) {
-    return (p.divineMask & kAllStones) == kAllStones && p.world == 0 && p.character != 0;
+    return (p.divineMask & kAllStones) == kAllStones && characterCanGoDivine(p.world, p.character);
 }
 
 void updateForms(World& world, float dt) {

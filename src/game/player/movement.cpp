@@ -29,10 +29,6 @@ struct FrameInput {
 
 sf::Vector2f pos(const PlayerState& p) { return p.body.position; }
 
-bool characterIs(const World& world, const char* name) {
-    return characterName(world.progress.world, world.progress.character) == name;
-}
-
 float formJumpFactor(const FormState& f) {
     if (!f.active) return 1.f;
     return f.divine ? 1.45f : 1.3f;
@@ -119,7 +115,7 @@ float runVelocity(World& world, float direction, float dt) {
     p.lastDirection = direction;
     speed *= 1.f + 0.3f * std::clamp((p.holdTime - 0.5f) / 1.f, 0.f, 1.f);
     if (pos(p).y > world.round.waterLevel) speed *= 0.8f;
-    if (!characterIs(world, "Zarnok")) return direction * speed;
+    if (!characterRolls(world.progress.world, world.progress.character)) return direction * speed;
 
     float target = direction * speed;
     if (direction != 0.f) {

@@ -59,8 +59,7 @@ void applyPhysicsFactors(World& world, const std::vector<PhysicsFactors>& enable
 
 void flapWings(World& world) {
     if (world.view != PlayView::Course || world.paused) return;
-    const std::string& name = characterName(world.progress.world, world.progress.character);
-    if (name != "Tr" && name != "Ktr") return;
+    if (!characterFlaps(world.progress.world, world.progress.character)) return;
     PlayerState& p = world.player;
     if (p.flapCooldown > 0.f) return;
     p.flapCooldown = kFlapCooldown;

@@ -44,7 +44,7 @@ void advanceRound(World& world) {
 
 bool divineConditionHolds(const World& world) {
     const Progress& p = world.progress;
-    return (p.divineMask & kAllStones) == kAllStones && p.world == 0 && p.character != 0;
+    return (p.divineMask & kAllStones) == kAllStones && characterCanGoDivine(p.world, p.character);
 }
 
 RoundAdvance roundAdvance(int world, int zone, int round, bool divine) {

@@ -50,6 +50,6 @@ bool specialPortalOpen(const World& world) { return (world.progress.stonesMask &
 
 bool divinePortalOpen(const World& world) {
     const Progress& p = world.progress;
-    return (p.stonesMask & kAllStones) == kAllStones && p.world == 0 && p.character != 0 &&
+    return (p.stonesMask & kAllStones) == kAllStones && characterCanGoDivine(p.world, p.character) &&
            (p.divineMask & kAllStones) != kAllStones;
 }
