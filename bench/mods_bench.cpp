@@ -8,6 +8,8 @@
 
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
+#include "platform/files.h"
+#include "unpack/unpack.h"
 
 namespace fs = std::filesystem;
 
@@ -82,13 +84,9 @@ void BM_ScanMods200(benchmark::State& state) {
 BENCHMARK(BM_ScanMods200)->Unit(benchmark::kMillisecond);
 
 // A 5 MB pack of 500 files (a mod file and 499 pictures of 10,000 bytes
-// that deflate cannot shrink, as packed pictures and music are), installed
-// into an empty mods folder each time.
-void BM_InstallPack5MB(benchmark::State& state) {
-    TempFolder temp;
-    const fs::path source = temp.path() / "source";
-    const fs::path pack = temp.path() / "Big Pack.zelkmod";
-    const fs::path mods = temp.path() / "app" / "mods";
+// that deflate cannot shrink, as packed pictures and music are).
+bool writeBigPack(const fs::path& folder, const fs::path& pack, std::string& why) {
+    const fs::path source = folder / "source";
     writeText(source / "mod.txt", "name: Big Pack\nspeed: 1.5\n");
     std::uint32_t seed = 12345;
     for (int i = 1; i < 500; ++i) {
@@ -99,8 +97,16 @@ void BM_InstallPack5MB(benchmark::State& state) {
         }
         writeText(source / ("part" + std::to_string(i / 100)) / ("picture" + std::to_string(i) + ".png"), bytes);
     }
+    return writeModPack(source, pack, why);
+}
+
+// The pack installed into an empty mods folder each time.
+void BM_InstallPack5MB(benchmark::State& state) {
+    TempFolder temp;
+    const fs::path pack = temp.path() / "Big Pack.zelkmod";
+    const fs::path mods = temp.path() / "app" / "mods";
     std::string why;
-    if (!writeModPack(source, pack, why)) {
+    if (!writeBigPack(temp.path(), pack, why)) {
         state.SkipWithError(("cannot write the pack: " + why).c_str());
         return;
     }
@@ -119,5 +125,40 @@ void BM_InstallPack5MB(benchmark::State& state) {
     state.counters["pack_kB"] = double(fs::file_size(pack)) / 1000.0;
 }
 BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond);
+
+// The unpacking alone, by the worker process as the game does it
+// (arg 1), and in this process (arg 0): what the worker costs on top.
+void BM_UnpackPack5MB(benchmark::State& state) {
+    const bool worker = state.range(0) == 1;
+    TempFolder temp;
+    const fs::path pack = temp.path() / "Big Pack.zelkmod";
+    const fs::path target = temp.path() / "target";
+    std::string why;
+    if (!writeBigPack(temp.path(), pack, why)) {
+        state.SkipWithError(("cannot write the pack: " + why).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        fs::create_directories(target);
+        state.ResumeTiming();
+        bool ok = false;
+        if (worker) {
+            ok = unpackPack(pack, target, {}, why);
+        } else {
+            int fd = openRegularFile(pack.string());
+            ok = fd >= 0 && unpackArchive(fd, target, PackLimits{}, why);
+            if (fd >= 0) close(fd);
+        }
+        if (!ok) {
+            state.SkipWithError(("the pack was not unpacked: " + why).c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * 500 * 10000);
+    state.SetLabel(worker ? "worker" : "in process");
+}
+BENCHMARK(BM_UnpackPack5MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
