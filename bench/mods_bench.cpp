@@ -124,10 +124,11 @@ void BM_InstallPack5MB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 500 * 10000);
     state.counters["pack_kB"] = double(fs::file_size(pack)) / 1000.0;
 }
-BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The unpacking alone, by the worker process as the game does it
-// (arg 1), and in this process (arg 0): what the worker costs on top.
+// (arg 1), and in this process (arg 0): what the worker costs on top. In
+// real time, as most of the work is not this process's.
 void BM_UnpackPack5MB(benchmark::State& state) {
     const bool worker = state.range(0) == 1;
     TempFolder temp;
@@ -159,6 +160,6 @@ void BM_UnpackPack5MB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 500 * 10000);
     state.SetLabel(worker ? "worker" : "in process");
 }
-BENCHMARK(BM_UnpackPack5MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackPack5MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
