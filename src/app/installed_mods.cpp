@@ -7,7 +7,6 @@
 #include "app/status.h"
 #include "mods/install_job.h"
 #include "mods/mod_effects.h"
-#include "mods/mod_file.h"
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
 #include "mods/mod_setup.h"
