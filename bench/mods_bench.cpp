@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
@@ -126,11 +130,30 @@ void BM_InstallPack5MB(benchmark::State& state) {
 }
 BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The unpacking alone, by the worker process as the game does it
-// (arg 1), and in this process (arg 0): what the worker costs on top. In
-// real time, as most of the work is not this process's.
-void BM_UnpackPack5MB(benchmark::State& state) {
-    const bool worker = state.range(0) == 1;
+// Processor seconds of this process and of its ended children.
+double processorSeconds() {
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime}) total += double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    }
+    return total;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The unpacking alone, in this process and by the worker process as the
+// game does it, one after the other in every iteration so that both meet
+// the same load on the machine: what the worker costs on top. The time is
+// the worker's; the counters are medians in milliseconds, of real time
+// and of processor time (this process's and the worker's together), which
+// a busy machine stretches far less.
+void BM_UnpackPack5MBWorkerAgainstInProcess(benchmark::State& state) {
     TempFolder temp;
     const fs::path pack = temp.path() / "Big Pack.zelkmod";
     const fs::path target = temp.path() / "target";
@@ -139,27 +162,46 @@ void BM_UnpackPack5MB(benchmark::State& state) {
         state.SkipWithError(("cannot write the pack: " + why).c_str());
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    struct Took {
+        double real = -1, processor = 0;
+    };
+    auto timed = [&](bool worker) {
         fs::remove_all(target);
         fs::create_directories(target);
-        state.ResumeTiming();
+        const double processorStart = processorSeconds();
+        const auto start = std::chrono::steady_clock::now();
         bool ok = false;
         if (worker) {
             ok = unpackPack(pack, target, {}, why);
-        } else {
-            int fd = openRegularFile(pack.string());
-            ok = fd >= 0 && unpackArchive(fd, target, PackLimits{}, why);
-            if (fd >= 0) close(fd);
+        } else if (int fd = openRegularFile(pack.string()); fd >= 0) {
+            ok = unpackArchive(fd, target, PackLimits{}, why);
+            close(fd);
         }
-        if (!ok) {
+        Took took;
+        if (ok) took.real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        took.processor = processorSeconds() - processorStart;
+        return took;
+    };
+    std::vector<double> realHere, realThere, realExtra, processorHere, processorThere;
+    for (auto _ : state) {
+        const Took here = timed(false), there = timed(true);
+        if (here.real < 0 || there.real < 0) {
             state.SkipWithError(("the pack was not unpacked: " + why).c_str());
             break;
         }
+        state.SetIterationTime(there.real);
+        realHere.push_back(here.real * 1000);
+        realThere.push_back(there.real * 1000);
+        realExtra.push_back((there.real - here.real) * 1000);
+        processorHere.push_back(here.processor * 1000);
+        processorThere.push_back(there.processor * 1000);
     }
-    state.SetBytesProcessed(state.iterations() * 500 * 10000);
-    state.SetLabel(worker ? "worker" : "in process");
+    state.counters["in_process_ms"] = median(realHere);
+    state.counters["worker_ms"] = median(realThere);
+    state.counters["extra_ms"] = median(realExtra);
+    state.counters["in_process_cpu_ms"] = median(processorHere);
+    state.counters["worker_cpu_ms"] = median(processorThere);
 }
-BENCHMARK(BM_UnpackPack5MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnpackPack5MBWorkerAgainstInProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace

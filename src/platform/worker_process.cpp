@@ -6,6 +6,7 @@
 #include <string.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,9 @@ WorkerEnd awaitWorker(pid_t pid, int output, double seconds, std::stop_token sto
     WorkerEnd end;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(std::max(seconds, 0.0)));
+    // Readable the moment the worker ends; without it (an old kernel) the
+    // end is looked for in short steps once its output has closed.
+    const int exited = int(syscall(SYS_pidfd_open, pid, 0));
     bool open = true;
     for (;;) {
         int status = 0;
@@ -106,22 +110,26 @@ WorkerEnd awaitWorker(pid_t pid, int output, double seconds, std::stop_token sto
             if (open) readSome(output, end.output);
             end.way = WIFEXITED(status) ? WorkerEnd::Way::Exited : WorkerEnd::Way::Died;
             end.code = WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status);
-            return end;
+            break;
         }
         const auto now = Clock::now();
         if (now >= deadline || stop.stop_requested()) {
             kill(pid, SIGKILL);
             reap(pid, status);
             end.way = now >= deadline ? WorkerEnd::Way::TimedOut : WorkerEnd::Way::Stopped;
-            return end;
+            break;
         }
-        // While its output is open the wait is on it; after, in short steps
-        // until it is gone (that follows its closing at once).
+        // A stop is looked for every 20 ms.
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
-        pollfd watch{output, POLLIN, 0};
-        if (poll(open ? &watch : nullptr, open ? 1 : 0, int(std::min<long long>(left, open ? 20 : 1))) > 0)
+        pollfd watch[2] = {{output, POLLIN, 0}, {exited, POLLIN, 0}};
+        pollfd* first = open ? watch : watch + 1;
+        nfds_t count = nfds_t(open) + nfds_t(exited >= 0);
+        if (poll(first, count, int(std::min<long long>(left, count > 0 ? 20 : 1))) > 0 && open &&
+            watch[0].revents != 0)
             open = readSome(output, end.output);
     }
+    if (exited >= 0) close(exited);
+    return end;
 }
 
 }  // namespace
