@@ -74,9 +74,13 @@ std::string writeArchive(const fs::path& out, Format format, const std::vector<E
         archive_write_set_format_7zip(a.get());
     } else {
         archive_write_set_format_pax_restricted(a.get());
-        if (format == Format::TarXz) archive_write_add_filter_xz(a.get());
-        else archive_write_add_filter_gzip(a.get());
-        archive_write_set_options(a.get(), format == Format::TarXz ? "xz:compression-level=1" : "gzip:compression-level=1");
+        if (format == Format::TarXz) {
+            archive_write_add_filter_xz(a.get());
+            archive_write_set_options(a.get(), "xz:compression-level=1");
+        } else {
+            archive_write_add_filter_gzip(a.get());
+            archive_write_set_options(a.get(), "gzip:compression-level=1");
+        }
     }
     if (archive_write_open_filename(a.get(), out.c_str()) != ARCHIVE_OK) return archive_error_string(a.get());
     static const std::vector<char> zeroBlock(1 << 16, 0);

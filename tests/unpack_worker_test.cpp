@@ -109,7 +109,8 @@ protected:
     // Everything under the mods folder.
     std::vector<std::string> left() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::recursive_directory_iterator(mods)) names.push_back(e.path().lexically_relative(mods).string());
+        for (const auto& e : fs::recursive_directory_iterator(mods))
+            names.push_back(e.path().lexically_relative(mods).string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -146,8 +147,8 @@ TEST_F(FakeWorkers, AWorkerThatDiesOrHangsIsARefusalThatLeavesNothing) {
 }
 
 TEST_F(FakeWorkers, StoppingAnInstallKillsItsWorkerAndRemovesWhatItUnpacked) {
-    const fs::path hangs = worker("hangs", "echo 'name: Half' > \"$1/mod.txt\"; touch " + (root / "started").string() +
-                                               "; exec sleep 30");
+    const std::string started = (root / "started").string();
+    const fs::path hangs = worker("hangs", "echo 'name: Half' > \"$1/mod.txt\"; touch " + started + "; exec sleep 30");
     const auto before = left();
     auto job = std::make_unique<InstallJob>(std::vector<std::string>{pack.string(), pack.string()}, mods,
                                             PackUnpacking{{}, hangs, {}});
