@@ -213,6 +213,7 @@ TEST_F(ModsScreen, ARefusedPackSaysItCouldNotBeUnpackedSafely) {
     const std::pair<std::string, std::string> cases[] = {
         {app.dir() + "downloads/broken.zelkmod", "It could not be unpacked safely."},
         {noMod.string(), "Mods are .txt, .zelkmod or .zip files"},
+        {app.dir() + "downloads/gone.zelkmod", "Mods are .txt, .zelkmod or .zip files"},  // no file at all
     };
     for (const auto& [file, line] : cases) {
         gs.pendingDroppedFiles = {file};

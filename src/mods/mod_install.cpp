@@ -86,7 +86,8 @@ bool moveIntoPlace(const fs::path& unpacked, const fs::path& target) {
 
 FileInstall installPack(const fs::path& file, const fs::path& modsDir, const PackUnpacking& how) {
     std::string name = packFolderName(file.stem().string());
-    if (name.empty() || name == "." || name == "..") return {};
+    // A missing file is no pack at all, not a pack refused.
+    if (name.empty() || name == "." || name == ".." || !isRegularFile(file)) return {};
     fs::path temp = freshUnpackFolder(modsDir);
     std::error_code ec;
     if (!fs::create_directory(temp, ec)) return {};
