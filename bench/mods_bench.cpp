@@ -1,13 +1,19 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
+#include "platform/files.h"
+#include "unpack/unpack.h"
 
 namespace fs = std::filesystem;
 
@@ -82,13 +88,9 @@ void BM_ScanMods200(benchmark::State& state) {
 BENCHMARK(BM_ScanMods200)->Unit(benchmark::kMillisecond);
 
 // A 5 MB pack of 500 files (a mod file and 499 pictures of 10,000 bytes
-// that deflate cannot shrink, as packed pictures and music are), installed
-// into an empty mods folder each time.
-void BM_InstallPack5MB(benchmark::State& state) {
-    TempFolder temp;
-    const fs::path source = temp.path() / "source";
-    const fs::path pack = temp.path() / "Big Pack.zelkmod";
-    const fs::path mods = temp.path() / "app" / "mods";
+// that deflate cannot shrink, as packed pictures and music are).
+bool writeBigPack(const fs::path& folder, const fs::path& pack, std::string& why) {
+    const fs::path source = folder / "source";
     writeText(source / "mod.txt", "name: Big Pack\nspeed: 1.5\n");
     std::uint32_t seed = 12345;
     for (int i = 1; i < 500; ++i) {
@@ -99,8 +101,16 @@ void BM_InstallPack5MB(benchmark::State& state) {
         }
         writeText(source / ("part" + std::to_string(i / 100)) / ("picture" + std::to_string(i) + ".png"), bytes);
     }
+    return writeModPack(source, pack, why);
+}
+
+// The pack installed into an empty mods folder each time.
+void BM_InstallPack5MB(benchmark::State& state) {
+    TempFolder temp;
+    const fs::path pack = temp.path() / "Big Pack.zelkmod";
+    const fs::path mods = temp.path() / "app" / "mods";
     std::string why;
-    if (!writeModPack(source, pack, why)) {
+    if (!writeBigPack(temp.path(), pack, why)) {
         state.SkipWithError(("cannot write the pack: " + why).c_str());
         return;
     }
@@ -118,6 +128,81 @@ void BM_InstallPack5MB(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 500 * 10000);
     state.counters["pack_kB"] = double(fs::file_size(pack)) / 1000.0;
 }
-BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstallPack5MB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Processor seconds of this process and of its ended children.
+double processorSeconds() {
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            total += double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    }
+    return total;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The unpacking alone, in this process and by the worker process as the
+// game does it, one after the other in every iteration so that both meet
+// the same load on the machine: what the worker costs on top. The time is
+// the worker's; the counters are medians in milliseconds, of real time
+// and of processor time (this process's and the worker's together), which
+// a busy machine stretches far less.
+void BM_UnpackPack5MBWorkerAgainstInProcess(benchmark::State& state) {
+    TempFolder temp;
+    const fs::path pack = temp.path() / "Big Pack.zelkmod";
+    const fs::path target = temp.path() / "target";
+    std::string why;
+    if (!writeBigPack(temp.path(), pack, why)) {
+        state.SkipWithError(("cannot write the pack: " + why).c_str());
+        return;
+    }
+    struct Took {
+        double real = -1, processor = 0;
+    };
+    auto timed = [&](bool worker) {
+        fs::remove_all(target);
+        fs::create_directories(target);
+        const double processorStart = processorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        bool ok = false;
+        if (worker) {
+            ok = unpackPack(pack, target, {}, why);
+        } else if (int fd = openRegularFile(pack.string()); fd >= 0) {
+            ok = unpackArchive(fd, target, PackLimits{}, why);
+            close(fd);
+        }
+        Took took;
+        if (ok) took.real = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        took.processor = processorSeconds() - processorStart;
+        return took;
+    };
+    std::vector<double> realHere, realThere, realExtra, processorHere, processorThere;
+    for (auto _ : state) {
+        const Took here = timed(false), there = timed(true);
+        if (here.real < 0 || there.real < 0) {
+            state.SkipWithError(("the pack was not unpacked: " + why).c_str());
+            break;
+        }
+        state.SetIterationTime(there.real);
+        realHere.push_back(here.real * 1000);
+        realThere.push_back(there.real * 1000);
+        realExtra.push_back((there.real - here.real) * 1000);
+        processorHere.push_back(here.processor * 1000);
+        processorThere.push_back(there.processor * 1000);
+    }
+    state.counters["in_process_ms"] = median(realHere);
+    state.counters["worker_ms"] = median(realThere);
+    state.counters["extra_ms"] = median(realExtra);
+    state.counters["in_process_cpu_ms"] = median(processorHere);
+    state.counters["worker_cpu_ms"] = median(processorThere);
+}
+BENCHMARK(BM_UnpackPack5MBWorkerAgainstInProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 }  // namespace

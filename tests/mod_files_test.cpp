@@ -168,6 +168,25 @@ TEST_F(ModFolders, EnabledListSwitchesModsByExactNameAndIsWrittenInListOrder) {
     EXPECT_EQ(countEnabledMods(scanMods(app.dir())), 3);  // the twins go together
 }
 
+// A mod's name is a line of the enabled list: a line end or other control
+// character in it, from its file's name or its "name:" key, would split the
+// list or make a name that can never match again.
+TEST_F(ModFolders, ControlCharactersNeverReachTheEnabledList) {
+    fs::path mods = modsFolder(app.dir());
+    writeFile(mods / "Evil\nTwin.txt", "gravity: 2\n");
+    writeFile(mods / "keyed.txt", "name: Bell\a \x7fRinger\rX\n");
+    writeFile(mods / "blank.txt", "name: \x01\x02\n");  // emptied as an empty name is
+    ModList list = scanMods(app.dir());
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].name, "EvilTwin");
+    EXPECT_EQ(list[1].name, "");
+    EXPECT_EQ(list[2].name, "Bell RingerX");
+    for (ModRecord& mod : list) mod.enabled = true;
+    ASSERT_TRUE(saveEnabledMods(list, app.dir()));
+    EXPECT_EQ(app.read("mods_enabled.txt"), "EvilTwin\n\nBell RingerX\n");
+    EXPECT_EQ(countEnabledMods(scanMods(app.dir())), 3);
+}
+
 ModRecord enabledMod(float speed, float size) {
     ModRecord m;
     m.enabled = true;

@@ -19,9 +19,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
 #include "mods/mod_record.h"
+#include "tar_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +42,7 @@ struct Entry {
     std::uint64_t holes = 0;  // when set (tar only), a sparse file of this size ending in `data`
 };
 
-enum class Format { Zip, ZipStored, TarGz };
+enum class Format { Zip, ZipStored, TarGz, TarXz, SevenZip };
 
 Entry file(std::string path, std::string data) { return {std::move(path), Kind::File, std::move(data)}; }
 Entry zeros(std::string path, std::uint64_t count) { return {std::move(path), Kind::File, "", count}; }
@@ -67,10 +70,17 @@ std::string writeArchive(const fs::path& out, Format format, const std::vector<E
     } else if (format == Format::ZipStored) {
         archive_write_set_format_zip(a.get());
         archive_write_set_options(a.get(), "zip:compression=store");
+    } else if (format == Format::SevenZip) {
+        archive_write_set_format_7zip(a.get());
     } else {
         archive_write_set_format_pax_restricted(a.get());
-        archive_write_add_filter_gzip(a.get());
-        archive_write_set_options(a.get(), "gzip:compression-level=1");
+        if (format == Format::TarXz) {
+            archive_write_add_filter_xz(a.get());
+            archive_write_set_options(a.get(), "xz:compression-level=1");
+        } else {
+            archive_write_add_filter_gzip(a.get());
+            archive_write_set_options(a.get(), "gzip:compression-level=1");
+        }
     }
     if (archive_write_open_filename(a.get(), out.c_str()) != ARCHIVE_OK) return archive_error_string(a.get());
     static const std::vector<char> zeroBlock(1 << 16, 0);
@@ -83,7 +93,7 @@ std::string writeArchive(const fs::path& out, Format format, const std::vector<E
                 archive_entry_set_filetype(entry.get(), AE_IFREG);
                 // A zip of streamed zeros leaves the size to the trailing
                 // records, as a streaming packer does; tar needs it up front.
-                if (e.zeros == 0 || format == Format::TarGz)
+                if (e.zeros == 0 || (format != Format::Zip && format != Format::ZipStored))
                     archive_entry_set_size(entry.get(), la_int64_t(e.zeros ? e.zeros : e.data.size()));
                 if (e.holes) {
                     archive_entry_set_size(entry.get(), la_int64_t(e.holes));
@@ -139,9 +149,8 @@ struct ReaderFree {
 // The entry names of an archive as libarchive reads them back.
 std::vector<std::string> entryNames(const fs::path& pack) {
     std::unique_ptr<archive, ReaderFree> a(archive_read_new());
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_filter_gzip(a.get());
+    archive_read_support_format_all(a.get());
+    archive_read_support_filter_all(a.get());
     std::vector<std::string> names;
     if (archive_read_open_filename(a.get(), pack.c_str(), 1 << 16) != ARCHIVE_OK) return names;
     archive_entry* e = nullptr;
@@ -297,6 +306,32 @@ protected:
         // 16 MiB of zeros whose central directory claims ten bytes.
         ASSERT_EQ(writeArchive(shared / "liar.zip", Format::Zip, {zeros("mod.txt", 16u << 20)}), "");
         claimSizeInZip(shared / "liar.zip", 10);
+        writeHeaderBombs();
+    }
+    // Gzip'd tars that the pack library, reading in the game, spent minutes
+    // or gigabytes on inside its header reader: a GNU dumpdir claiming
+    // 60 GiB over 256 MiB of real zeros, and an old GNU sparse file whose map
+    // runs on for half a gigabyte (some 22 million pieces).
+    static void writeHeaderBombs() {
+        namespace tb = tar_bytes;
+        const std::string mod = tb::file("mod.txt", "name: Bomb\n");
+        std::string dumpdir = tb::gzipMember(mod + tb::header({"d/", 60ull << 30, 'D', true, true}));
+        const std::string zeros64 = tb::gzipMember("", 64u << 20);
+        for (int i = 0; i < 4; ++i) dumpdir += zeros64;
+        writeBytes(shared / "dumpdir.tgz", dumpdir);
+
+        std::string mapBlock(512, '\0');  // 21 pieces of one byte, and "more follow"
+        for (int i = 0; i < 21; ++i) mapBlock.replace(24 * i, 24, std::string("00000000001\0" "00000000001\0", 24));
+        mapBlock[504] = 1;
+        std::string blocks;
+        for (int i = 0; i < 2048; ++i) blocks += mapBlock;
+        std::string sparse = tb::gzipMember(mod + tb::header({"s.bin", 512, 'S', true, false,
+                                                              {{386, mapBlock.substr(0, 24)}, {482, "\1"}}}));
+        std::string runOn;
+        for (int i = 0; i < 64; ++i) runOn += blocks;  // 64 MiB of map in one member
+        const std::string member = tb::gzipMember(runOn);
+        for (int i = 0; i < 8; ++i) sparse += member;
+        writeBytes(shared / "sparse.tgz", sparse);
     }
     static void TearDownTestSuite() {
         std::error_code ec;
@@ -396,6 +431,8 @@ TEST_F(ModPackHostile, RefusedPacksLeaveNothingBehindAndKeepTheInstalledMod) {
         {"ten bytes claimed, sixteen megabytes inflated", "liar.zelkmod", Format::Zip, {},
          shared / "liar.zip", {}, limitsWith(1u << 20)},
         {"a hundred thousand entries", "flood.zelkmod", Format::Zip, {}, shared / "flood.zip"},
+        {"a GNU dumpdir claiming 60 GiB", "dumpdir.zelkmod", Format::Zip, {}, shared / "dumpdir.tgz"},
+        {"an old GNU sparse map of millions of pieces", "sparse.zip", Format::Zip, {}, shared / "sparse.tgz"},
         {"entries past a small entry cap", "flood.zelkmod", Format::TarGz,
          withMod({file("1", ""), file("2", ""), file("3", "")}), {}, {}, limitsWith(256u << 20, 3)},
         {"a path past the length cap", "long.zelkmod", Format::Zip, withMod({file(longPath, "name: Deep\n")})},
@@ -450,7 +487,7 @@ TEST_F(ModPackHostile, RefusedPacksLeaveNothingBehindAndKeepTheInstalledMod) {
             const auto before = world();
 
             const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(installModFile(pack, mods, c.limits), fs::path());
+            EXPECT_EQ(installModFile(pack, mods, {c.limits}), fs::path());
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (seconds > 0.5) std::printf("  %-48s refused in %.2f s\n", c.what.c_str(), seconds);
 
@@ -488,7 +525,7 @@ TEST_F(ModPackHostile, UnpackingStopsAtTheCaps) {
         fs::create_directories(target);
         std::string why;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(unpackPack(c.pack, target, c.limits, why));
+        EXPECT_FALSE(unpackPack(c.pack, target, {c.limits}, why));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(why.empty());
         EXPECT_LE(bytesUnder(target), c.limits.maxBytes);
@@ -497,6 +534,32 @@ TEST_F(ModPackHostile, UnpackingStopsAtTheCaps) {
         std::printf("  %-48s %.2f s, %.1f MiB left, refused: %s\n", c.what, seconds,
                     double(bytesUnder(target)) / (1 << 20), why.c_str());
     }
+}
+
+// The header bombs are refused from their headers, before any of the data
+// their entries claim is read (were they caught by the time cap the reason
+// would say so), and the game's own memory never sees them.
+TEST_F(ModPackHostile, HeaderBombsAreRefusedFromTheHeaderWithTheGamesMemoryUntouched) {
+    const std::pair<fs::path, const char*> cases[] = {{shared / "dumpdir.tgz", "a GNU dumpdir"},
+                                                      {shared / "sparse.tgz", "an old GNU sparse file"}};
+    auto peakKiB = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKiB();
+    for (const auto& [pack, reason] : cases) {
+        SCOPED_TRACE(pack.filename().string());
+        const fs::path target = mods / "target";
+        std::error_code ec;
+        fs::remove_all(target, ec);
+        fs::create_directories(target);
+        std::string why;
+        EXPECT_FALSE(unpackPack(pack, target, {}, why));
+        EXPECT_NE(why.find(reason), std::string::npos) << why;
+        EXPECT_LE(bytesUnder(target), 100u);  // the mod text before it, at most
+    }
+    EXPECT_LT(peakKiB() - before, 32 * 1024);
 }
 
 // Pack names that would turn into the mods folder itself or its parent.
@@ -544,8 +607,13 @@ TEST_F(ModPackInstall, GoodPacksInstallIntoTheirFolder) {
           file("Wrapped Mod/course.txt", "0\n")},
          "Wrapped", "Wrapped"},
         {"cool.zelkmod.zip", Format::Zip, {file("settings.txt", "name: Cool\njump: 2\n")}, "cool", "Cool"},
-        // The tar packs of the hostile cases are read too; this shows it.
+        // Every format the pack library reads, whatever the pack's extension.
         {"Tarred (1).zelkmod", Format::TarGz, {file("./mod.txt", "name: Tarred\n")}, "Tarred", "Tarred"},
+        {"Seven.zelkmod", Format::SevenZip, {file("mod.txt", "name: Seven\n"), file("music.ogg", noise(3000, 8))},
+         "Seven", "Seven"},
+        {"Xz.zip", Format::TarXz,
+         {special("Xz Mod/", Kind::Folder), file("Xz Mod/mod.txt", "name: Xz\n"), file("Xz Mod/player.png", "png")},
+         "Xz", "Xz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packName);
@@ -563,6 +631,29 @@ TEST_F(ModPackInstall, GoodPacksInstallIntoTheirFolder) {
         EXPECT_EQ(entriesUnder(mods), c.entries.size() + 1);  // no unpacking folder left
         EXPECT_EQ(snapshot(sentinel), sentinelBefore);
     }
+}
+
+// Packs made on systems that write names in capitals keep their extras.
+TEST_F(ModPackInstall, TheModFolderFileNamesAreMatchedWhateverTheirCase) {
+    const fs::path pack = downloads / "Loud.zelkmod";
+    ASSERT_EQ(writeArchive(pack, Format::Zip,
+                           {file("Loud/MOD.TXT", "name: Loud\n"), file("Loud/Player.PNG", noise(100, 9)),
+                            file("Loud/Course.TXT", "0\n"), file("Loud/Music.OGG", noise(100, 10)),
+                            file("Loud/Script.ZELK", "on jump:\n  say \"hi\"\n")}),
+              "");
+    ASSERT_EQ(installModFile(pack, mods), mods / "Loud");
+    ModRecord mod;
+    ASSERT_TRUE(readModEntry(mods / "Loud", mod));
+    EXPECT_EQ(mod.name, "Loud");
+    EXPECT_EQ(mod.picturePath.filename(), "Player.PNG");
+    EXPECT_EQ(mod.coursePath.filename(), "Course.TXT");
+    EXPECT_EQ(mod.musicPath.filename(), "Music.OGG");
+    ASSERT_TRUE(mod.script);
+    EXPECT_EQ(mod.scriptError, "");
+
+    // A course in capitals is no more a mod file than "course.txt" is.
+    writeBytes(mods / "OnlyCourse" / "COURSE.TXT", "name: Not a mod file\n");
+    EXPECT_FALSE(readModEntry(mods / "OnlyCourse", mod));
 }
 
 // The sizes a zip's directory claims are never used: a gigabyte claimed for
@@ -614,6 +705,8 @@ TEST(ModPackNames, CopyNumbersAndDoubledExtensionsAreDropped) {
         {"cool", "cool"},
         {"Mod (beta)", "Mod"},            // any last " (...)" goes, as a browser cannot be told apart
         {"Mod (2) Deluxe", "Mod (2) Deluxe"},
+        {"Two\nLines\r (2)", "TwoLines"},  // a line end would split the enabled list
+        {"\x01\x7f\t", ""},                // nothing left: not installed, as an empty name
         {"v1.2", "v1.2"},
     };
     for (const auto& [stem, folder] : cases) EXPECT_EQ(packFolderName(stem), folder) << stem;

@@ -9,10 +9,12 @@
 #include "app/inbox.h"
 #include "app/installed_mods.h"
 #include "app/screens/mods_page.h"
+#include "install_support.h"
 #include "menus_fixture.h"
 #include "mods/mod_install.h"
 #include "mods/mod_list.h"
 #include "mods/mod_setup.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -156,7 +158,7 @@ TEST_F(ModsScreen, TwoDroppedPacksGiveOneMessageWithBothNames) {
     fs::path one = makePack("Cool Mod (2).zelkmod", "name: Cool\n");
     fs::path two = makePack("jump.zelkmod.zip", "name: Jumper\njump: 2\n");
     gs.pendingDroppedFiles = {one.string(), two.string()};
-    handlePendingFiles(gs);
+    installPendingNow(gs);
     EXPECT_EQ(gs.status.title, "Mod installed and turned on!");
     EXPECT_EQ(gs.status.message, "Cool, Jumper");
     EXPECT_TRUE(fs::is_directory(mods() / "Cool Mod"));
@@ -165,16 +167,75 @@ TEST_F(ModsScreen, TwoDroppedPacksGiveOneMessageWithBothNames) {
     EXPECT_FLOAT_EQ(gs.world.physics.jumpVelocity, -1000.f);
 }
 
+// The game keeps running while a pack installs: the status line says so
+// until it ends, and files that come meanwhile wait for the next install.
+TEST_F(ModsScreen, FilesDroppedWhileAPackInstallsWaitForTheNextInstall) {
+    const fs::path gate = fs::path(app.dir()) / "go";
+    const fs::path worker = fs::path(app.dir()) / "slow-unpack";
+    writeFile(worker, "#!/bin/sh\nwhile [ ! -e '" + gate.string() + "' ]; do sleep 0.01; done\nexec '" +
+                          shippedProgramFile(kUnpackWorkerFile) + "' \"$@\"\n");
+    fs::permissions(worker, fs::perms::owner_all);
+    gs.installedMods.unpacking.worker = worker;
+    fs::path one = makePack("Cool Mod (2).zelkmod", "name: Cool\n");
+    fs::path two = makePack("jump.zelkmod.zip", "name: Jumper\n");
+
+    gs.pendingDroppedFiles = {one.string()};
+    frame();
+    ASSERT_TRUE(installRunning(gs));
+    gs.pendingDroppedFiles = {two.string()};
+    for (int i = 0; i < 40; ++i) updateFrame(gs, 0.1f);  // past the message's 3.5 s: it stays up
+    EXPECT_TRUE(installRunning(gs));
+    EXPECT_EQ(gs.status.title, "Installing Cool Mod...");
+    EXPECT_GT(gs.toastTimer, 0.f);
+    EXPECT_EQ(gs.pendingDroppedFiles, std::vector<std::string>{two.string()});
+
+    writeFile(gate, "");
+    for (int i = 0; i < 10000 && gs.status.title != "Mod installed and turned on!"; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    EXPECT_EQ(gs.status.message, "Cool");
+    // The waiting file went in at once; the outcome stays up meanwhile.
+    EXPECT_TRUE(gs.pendingDroppedFiles.empty());
+    installPendingNow(gs);
+    EXPECT_EQ(gs.status.message, "Jumper");
+    EXPECT_EQ(app.read("mods_enabled.txt"), "Cool\nJumper\n");
+}
+
+// A pack that cannot be unpacked safely says so; one that unpacks but holds
+// no mod keeps the old second line.
+TEST_F(ModsScreen, ARefusedPackSaysItCouldNotBeUnpackedSafely) {
+    writeFile(app.dir() + "downloads/broken.zelkmod", "no pack at all");
+    fs::path noMod = fs::path(app.dir()) / "downloads" / "nomod.zelkmod";
+    writeFile(fs::path(app.dir()) / "src" / "nomod" / "readme.md", "hello");
+    std::string why;
+    ASSERT_TRUE(writeModPack(fs::path(app.dir()) / "src" / "nomod", noMod, why)) << why;
+    const std::pair<std::string, std::string> cases[] = {
+        {app.dir() + "downloads/broken.zelkmod", "It could not be unpacked safely."},
+        {noMod.string(), "Mods are .txt, .zelkmod or .zip files"},
+        {app.dir() + "downloads/gone.zelkmod", "Mods are .txt, .zelkmod or .zip files"},  // no file at all
+    };
+    for (const auto& [file, line] : cases) {
+        gs.pendingDroppedFiles = {file};
+        installPendingNow(gs);
+        EXPECT_EQ(gs.status.title, "That isn't a mod file");
+        EXPECT_EQ(gs.status.message, line);
+    }
+}
+
 TEST_F(ModsScreen, DroppedFilesThatAreNoModSayItOrNothing) {
     writeFile(app.dir() + "downloads/MOD.TXT", "name: Shouty\n");
     writeFile(app.dir() + "downloads/notes.txt", "just notes\n");
     gs.pendingDroppedFiles = {app.dir() + "downloads/MOD.TXT", app.dir() + "downloads/x.png"};
-    handlePendingFiles(gs);
+    installPendingNow(gs);
     EXPECT_EQ(gs.status.message, "Shouty");  // the extension test ignores case
     gs.status = {};
+    gs.toastTimer = 0.f;
     gs.pendingDroppedFiles = {app.dir() + "downloads/notes.txt"};
-    handlePendingFiles(gs);
-    EXPECT_EQ(gs.status.title, "");  // copied, not a mod: nothing said
+    installPendingNow(gs);
+    // Copied, not a mod: nothing said; the line that said it was installing slides out.
+    EXPECT_EQ(gs.status.title, "Installing notes...");
+    EXPECT_LE(gs.toastTimer, 0.3f);
     EXPECT_TRUE(fs::exists(mods() / "notes.txt"));
 }
 

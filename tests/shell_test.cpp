@@ -8,6 +8,7 @@
 #include "app/loop.h"
 #include "app/status.h"
 #include "app/window.h"
+#include "install_support.h"
 #include "test_support.h"
 
 struct LetterboxCase {
@@ -186,7 +187,7 @@ TEST(DroppedFiles, NotAModFileLeavesTheErrorMessage) {
     TempAppData app;
     GameState gs;
     gs.pendingDroppedFiles = {"/tmp/holiday.jpg"};
-    handlePendingFiles(gs);
+    installPendingNow(gs);
     EXPECT_TRUE(gs.pendingDroppedFiles.empty());
     EXPECT_EQ(gs.status.title, "That isn't a mod file");
     EXPECT_EQ(gs.status.message, "Mods are .txt, .zelkmod or .zip files");

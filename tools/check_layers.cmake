@@ -4,7 +4,9 @@ cmake_minimum_required(VERSION 3.22)
 #    language) runs without a window, a sound device or the app;
 #  - the drawing (src/game/draw) reads the core and never reaches the app;
 #  - the audio synthesis (src/audio outside its device folder) is plain
-#    arithmetic on samples.
+#    arithmetic on samples;
+#  - the pack unpacker (src/unpack, the zelkland-unpack worker) is a small
+#    program of its own that reaches none of the game.
 # Fails the build naming every file that reaches for something it must not.
 #   cmake -DSOURCE_DIR=<repo> -P tools/check_layers.cmake
 
@@ -67,6 +69,11 @@ check("The audio synthesis must not reach SFML, the game or the app"
   FILES ${synth_files}
   INCLUDES "SFML/" "\"app/" "\"game/" "\"audio/device/"
   WORDS "std::rand" "std::srand")
+
+file(GLOB unpack_files ${SOURCE_DIR}/src/unpack/*.h ${SOURCE_DIR}/src/unpack/*.cpp)
+check("The pack unpacker is a program of its own and must not reach the game"
+  FILES ${unpack_files}
+  INCLUDES "SFML/" "\"app/" "\"game/" "\"mods/" "\"platform/" "\"audio/" "\"script/" "\"net/" "\"maker/")
 
 if(problems)
   message(FATAL_ERROR "${problems}")

@@ -35,6 +35,7 @@ void handleMouseButton(GameState& gs, sf::Mouse::Button button, sf::Vector2f men
 float clampFrameTime(float seconds) { return std::min(std::max(seconds, 0.f), kMaxFrameTime); }
 
 void closeGame(GameState& gs) {
+    stopInstall(gs);  // its worker killed, its leftovers removed
     saveProgress(gs);
     saveSettings(gs);
     if (gs.window) gs.window->close();

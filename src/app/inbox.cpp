@@ -79,10 +79,12 @@ void handlePendingFiles(GameState& gs) {
                       dropped.end());
         enterTrueZelk(gs);
     }
-    if (dropped.empty() && gs.pendingModFiles.empty()) return;
+    pollInstall(gs);
+    // Files that come while an install runs wait for the next one.
+    if (installRunning(gs) || (dropped.empty() && gs.pendingModFiles.empty())) return;
     std::vector<std::string> files = dropped;
     files.insert(files.end(), gs.pendingModFiles.begin(), gs.pendingModFiles.end());
     dropped.clear();
     gs.pendingModFiles.clear();
-    installPendingFiles(gs, files);
+    startInstall(gs, files);
 }

@@ -5,9 +5,11 @@
 #include "app/game_state.h"
 #include "app/sound.h"
 #include "app/status.h"
+#include "mods/install_job.h"
 #include "mods/mod_effects.h"
-#include "mods/mod_setup.h"
+#include "mods/mod_install.h"
 #include "mods/mod_list.h"
+#include "mods/mod_setup.h"
 #include "game/player/movement.h"
 #include "platform/platform.h"
 #include "script/script.h"
@@ -34,7 +36,33 @@ void applyScripts(GameState& gs) {
         if (mod.enabled && mod.script && mod.scriptError.empty()) scripts.push_back(mod.script);
 }
 
+// The names the files will have as mods, for "Installing NAME...".
+std::string installingTitle(const std::vector<std::string>& files) {
+    std::string names;
+    for (const std::string& file : files)
+        names += (names.empty() ? "" : ", ") + packFolderName(fs::path(file).stem().string());
+    return "Installing " + names + "...";
+}
+
+void finishInstall(GameState& gs) {
+    InstalledMods& mods = gs.installedMods;
+    InstallReport report = switchOnInstalled(mods.install->result(), appDataDir());
+    mods.install.reset();
+    mods.list = std::move(report.mods);
+    applyMods(gs);
+    InstallMessage message = installMessage(report);
+    if (message.title.empty()) {
+        if (gs.status.title == mods.installingTitle) gs.toastTimer = std::min(gs.toastTimer, 0.3f);  // slides out
+        return;
+    }
+    showStatus(gs, message.title, message.line);
+    playEffect(gs, message.effect);
+}
+
 }  // namespace
+
+InstalledMods::InstalledMods() = default;
+InstalledMods::~InstalledMods() = default;
 
 std::unique_ptr<sf::Texture> loadModPicture(const fs::path& path) {
     sf::Image image;
@@ -64,12 +92,25 @@ void rescanMods(GameState& gs) {
 
 int enabledModCount(const GameState& gs) { return countEnabledMods(gs.installedMods.list); }
 
-void installPendingFiles(GameState& gs, const std::vector<std::string>& files) {
-    InstallReport report = installModFiles(files, appDataDir());
-    gs.installedMods.list = std::move(report.mods);
-    applyMods(gs);
-    InstallMessage message = installMessage(report);
-    if (message.title.empty()) return;
-    showStatus(gs, message.title, message.line);
-    playEffect(gs, message.effect);
+void startInstall(GameState& gs, const std::vector<std::string>& files) {
+    InstalledMods& mods = gs.installedMods;
+    if (mods.install) return;
+    mods.install = std::make_unique<InstallJob>(files, modsFolder(appDataDir()), mods.unpacking);
+    mods.installingTitle = installingTitle(files);
+    // A message already up (the last install's outcome) is shown to its end first.
+    if (gs.toastTimer <= 0.f) showStatus(gs, mods.installingTitle, "");
 }
+
+bool installRunning(const GameState& gs) { return gs.installedMods.install != nullptr; }
+
+void pollInstall(GameState& gs) {
+    InstalledMods& mods = gs.installedMods;
+    if (!mods.install) return;
+    if (mods.install->done()) return finishInstall(gs);
+    // The message stays up, fully raised, while the install runs; one that
+    // took its place is shown to its end first.
+    if (gs.status.title == mods.installingTitle) gs.toastTimer = std::max(gs.toastTimer, 1.f);
+    else if (gs.toastTimer <= 0.f) showStatus(gs, mods.installingTitle, "");
+}
+
+void stopInstall(GameState& gs) { gs.installedMods.install.reset(); }

@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "mods/mod_install.h"
 #include "mods/mod_record.h"
 
 struct GameState;
+class InstallJob;
 
 // The mods the game has found and what the enabled ones do to play.
 struct InstalledMods {
+    InstalledMods();
+    ~InstalledMods();  // stops an install still running
     ModList list;
     std::unique_ptr<sf::Texture> picture;  // the first enabled picture that loads
+    std::unique_ptr<InstallJob> install;   // files being installed off the frame
+    std::string installingTitle;           // "Installing NAME..." while it runs
+    PackUnpacking unpacking;               // how packs are unpacked (tests give a worker of their own)
 };
 
 // Loads a mod's "player.png" (within the limits of loadModPictureImage),
@@ -26,7 +33,15 @@ void rescanMods(GameState& gs);
 void applyMods(GameState& gs);
 int enabledModCount(const GameState& gs);
 
-// Installs dropped or announced files, switches the new mods on and says
-// how it went on the status line ("Mod installed and turned on!" with the
-// names, or "That isn't a mod file").
-void installPendingFiles(GameState& gs, const std::vector<std::string>& files);
+// Starts installing dropped or announced files off the frame; the status
+// line says "Installing NAME..." until it ends. Only when none is running.
+void startInstall(GameState& gs, const std::vector<std::string>& files);
+bool installRunning(const GameState& gs);
+// Once a frame: keeps "Installing NAME..." up while the install runs; once
+// it has ended, switches the new mods on and says how it went on the status
+// line ("Mod installed and turned on!" with the names, or "That isn't a mod
+// file").
+void pollInstall(GameState& gs);
+// Stops an install (the game is closing): its worker is killed and what it
+// unpacked removed.
+void stopInstall(GameState& gs);

@@ -58,7 +58,7 @@ void readColor(const std::string& value, ModRecord& mod) {
 // Applies one key; true when the key makes the file a mod.
 bool applyKey(const std::string& key, const std::string& value, ModRecord& mod) {
     float n = leadingNumber(value);
-    if (key == "name") mod.name = value;
+    if (key == "name") mod.name = withoutControlBytes(value);
     else if (key == "description") mod.description = value;
     else if (key == "gravity") mod.gravity = std::clamp(n, 0.2f, 3.f);
     else if (key == "speed") mod.speed = std::clamp(n, 0.3f, 3.f);
@@ -82,6 +82,34 @@ void takeScript(const std::string& source, ModRecord& mod) {
 }  // namespace
 
 std::string lowerExtension(const fs::path& path) { return lowered(path.extension().string()); }
+
+std::string withoutControlBytes(const std::string& text) {
+    std::string kept;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+    return kept;
+}
+
+FolderListing::FolderListing(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) folders.push_back(it->path());
+        else if (it->is_regular_file(typeError)) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+}
+
+fs::path FolderListing::file(const std::string& name) const {
+    fs::path found;
+    for (const fs::path& p : files) {
+        std::string leaf = p.filename().string();
+        if (leaf == name) return p;
+        if (found.empty() && lowered(leaf) == name) found = p;
+    }
+    return found;
+}
 
 bool parseModText(const std::string& text, ModRecord& mod) {
     bool isMod = false;
@@ -115,20 +143,13 @@ fs::path findModFile(const fs::path& folder, int depth) {
     std::error_code ec;
     fs::path named = folder / "mod.txt";
     if (fs::is_regular_file(named, ec)) return named;
-    std::vector<fs::path> texts, folders;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& p = it->path();
-        std::error_code typeError;
-        if (it->is_directory(typeError)) folders.push_back(p);
-        else if (it->is_regular_file(typeError) && lowerExtension(p) == ".txt" &&
-                 p.filename() != "course.txt")
-            texts.push_back(p);
-    }
-    std::sort(texts.begin(), texts.end());
-    for (const fs::path& p : texts) {
+    FolderListing listing(folder);
+    if (fs::path anyCase = listing.file("mod.txt"); !anyCase.empty()) return anyCase;
+    for (const fs::path& p : listing.files) {
         ModRecord probe;
-        if (parseModFile(p, probe)) return p;
+        if (lowerExtension(p) == ".txt" && lowered(p.filename().string()) != "course.txt" && parseModFile(p, probe))
+            return p;
     }
-    if (depth == 0 && folders.size() == 1) return findModFile(folders[0], 1);
+    if (depth == 0 && listing.folders.size() == 1) return findModFile(listing.folders[0], 1);
     return {};
 }

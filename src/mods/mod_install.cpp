@@ -5,18 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "mods/mod_file.h"
 #include "mods/mod_list.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/worker_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the kernel holds the worker to. Its address space covers the pack
+// library, its compressors' dictionaries (xz's largest preset uses 64 MiB)
+// and the unpacking itself; no file it writes may pass the byte cap.
+constexpr std::uint64_t kWorkerAddressSpace = 512ull << 20;
+constexpr unsigned kWorkerOpenFiles = 32;
+
+WorkerLimits workerLimits(const PackLimits& limits) {
+    unsigned seconds = unsigned(std::ceil(std::clamp(limits.maxSeconds, 0.0, 3600.0)));
+    return {kWorkerAddressSpace, limits.maxBytes, seconds + 1, kWorkerOpenFiles};
+}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -68,25 +84,26 @@ bool moveIntoPlace(const fs::path& unpacked, const fs::path& target) {
     return true;
 }
 
-fs::path installPack(const fs::path& file, const fs::path& modsDir, const PackLimits& limits) {
+FileInstall installPack(const fs::path& file, const fs::path& modsDir, const PackUnpacking& how) {
     std::string name = packFolderName(file.stem().string());
-    if (name.empty() || name == "." || name == "..") return {};
+    // A missing file is no pack at all, not a pack refused.
+    if (name.empty() || name == "." || name == ".." || !isRegularFile(file)) return {};
     fs::path temp = freshUnpackFolder(modsDir);
     std::error_code ec;
     if (!fs::create_directory(temp, ec)) return {};
+    FileInstall result;
     std::string why;
     fs::path target = modsDir / name;
-    if (!unpackPack(file, temp, limits, why) || !holdsMod(temp) || !moveIntoPlace(temp, target)) {
-        fs::remove_all(temp, ec);
-        return {};
-    }
-    return target;
+    if (!unpackPack(file, temp, how, why)) result.refusal = why.empty() ? "it could not be unpacked" : why;
+    else if (holdsMod(temp) && moveIntoPlace(temp, target)) result.installed = target;
+    if (result.installed.empty()) fs::remove_all(temp, ec);
+    return result;
 }
 
 }  // namespace
 
 std::string packFolderName(const std::string& stem) {
-    std::string name = stem;
+    std::string name = withoutControlBytes(stem);
     if (!name.empty() && name.back() == ')') {
         size_t open = name.rfind(" (");
         if (open != std::string::npos) name.erase(open);
@@ -95,13 +112,36 @@ std::string packFolderName(const std::string& stem) {
     return name;
 }
 
-fs::path installModFile(const fs::path& file, const fs::path& modsDir, const PackLimits& limits) {
+bool unpackPack(const fs::path& pack, const fs::path& target, const PackUnpacking& how, std::string& why) {
+    const std::string worker = how.worker.empty() ? shippedProgramFile(kUnpackWorkerFile) : how.worker.string();
+    if (worker.empty()) {
+        why = std::string("the unpacking program (") + kUnpackWorkerFile + ") is missing";
+        return false;
+    }
+    int fd = openRegularFile(pack.string());
+    if (fd < 0) {
+        why = "it cannot be read as a file";
+        return false;
+    }
+    std::error_code ec;
+    const WorkerEnd end = runWorker(worker, unpackArguments(fs::absolute(target, ec).string(), how.limits), fd,
+                                    workerLimits(how.limits), how.limits.maxSeconds, how.stop);
+    close(fd);
+    if (!end.succeeded()) why = describeWorkerEnd(end);
+    return end.succeeded();
+}
+
+FileInstall installFile(const fs::path& file, const fs::path& modsDir, const PackUnpacking& how) {
     std::string ext = lowerExtension(file);
     std::error_code ec;
     fs::create_directories(modsDir, ec);
-    if (ext == ".txt") return copyTextMod(file, modsDir);
-    if (ext == ".zelkmod" || ext == ".zip") return installPack(file, modsDir, limits);
+    if (ext == ".txt") return {copyTextMod(file, modsDir), {}};
+    if (ext == ".zelkmod" || ext == ".zip") return installPack(file, modsDir, how);
     return {};
+}
+
+fs::path installModFile(const fs::path& file, const fs::path& modsDir, const PackUnpacking& how) {
+    return installFile(file, modsDir, how).installed;
 }
 
 void removeLeftoverUnpacks(const fs::path& modsDir) {

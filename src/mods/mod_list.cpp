@@ -19,20 +19,14 @@ bool isBlank(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
-fs::path extraIn(const fs::path& folder, const char* name) {
-    std::error_code ec;
-    fs::path p = folder / name;
-    return fs::is_regular_file(p, ec) ? p : fs::path();
-}
-
 bool readFolderMod(const fs::path& folder, ModRecord& mod) {
     fs::path file = findModFile(folder, 0);
     if (file.empty() || !parseModFile(file, mod)) return false;
-    fs::path content = file.parent_path();
-    mod.picturePath = extraIn(content, "player.png");
-    mod.musicPath = extraIn(content, "music.ogg");
-    mod.coursePath = extraIn(content, "course.txt");
-    if (fs::path scriptFile = extraIn(content, "script.zelk"); !scriptFile.empty()) {
+    const FolderListing content(file.parent_path());
+    mod.picturePath = content.file("player.png");
+    mod.musicPath = content.file("music.ogg");
+    mod.coursePath = content.file("course.txt");
+    if (fs::path scriptFile = content.file("script.zelk"); !scriptFile.empty()) {
         std::string source;
         if (readFileLimited(scriptFile.string(), source, kModTextLimit) && !isBlank(source)) {
             mod.script = zelk::compileScript(source);
@@ -64,7 +58,7 @@ fs::path enabledModsFile(const std::string& appData) { return fs::path(appData) 
 bool readModEntry(const fs::path& entry, ModRecord& mod) {
     mod = ModRecord{};
     mod.path = entry;
-    mod.name = entry.stem().string();
+    mod.name = withoutControlBytes(entry.stem().string());
     std::error_code ec;
     if (fs::is_directory(entry, ec)) return readFolderMod(entry, mod);
     if (!fs::is_regular_file(entry, ec) || !parseModFile(entry, mod)) return false;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "mods/mod_install.h"
 #include "mods/mod_list.h"
 #include "platform/platform.h"
 
@@ -27,18 +26,26 @@ bool pngSize(const std::string& bytes, std::uint32_t& width, std::uint32_t& heig
 
 }  // namespace
 
-InstallReport installModFiles(const std::vector<std::string>& files, const std::string& appData) {
-    InstallReport report;
-    fs::path modsDir = modsFolder(appData);
-    std::vector<fs::path> installed;
+InstalledFiles installFiles(const std::vector<std::string>& files, const fs::path& modsDir,
+                            const PackUnpacking& how) {
+    InstalledFiles done;
     for (const std::string& file : files) {
-        fs::path result = installModFile(file, modsDir);
-        if (result.empty()) ++report.failures;
-        else installed.push_back(result);
+        if (how.stop.stop_requested()) break;
+        FileInstall result = installFile(file, modsDir, how);
+        if (!result.installed.empty()) done.paths.push_back(result.installed);
+        else ++done.failures;
+        if (!result.refusal.empty()) ++done.refused;
     }
+    return done;
+}
+
+InstallReport switchOnInstalled(const InstalledFiles& installed, const std::string& appData) {
+    InstallReport report;
+    report.failures = installed.failures;
+    report.refused = installed.refused;
     report.mods = scanMods(appData);
     for (ModRecord& mod : report.mods)
-        for (const fs::path& path : installed)
+        for (const fs::path& path : installed.paths)
             if (path.filename() == mod.path.filename()) {
                 mod.enabled = true;
                 report.names.push_back(mod.name);
@@ -47,12 +54,17 @@ InstallReport installModFiles(const std::vector<std::string>& files, const std::
     return report;
 }
 
+InstallReport installModFiles(const std::vector<std::string>& files, const std::string& appData) {
+    return switchOnInstalled(installFiles(files, modsFolder(appData)), appData);
+}
+
 InstallMessage installMessage(const InstallReport& report) {
     if (!report.names.empty()) {
         std::string names;
         for (const std::string& name : report.names) names += (names.empty() ? "" : ", ") + name;
         return {"Mod installed and turned on!", names, "stone"};
     }
+    if (report.refused > 0) return {"That isn't a mod file", "It could not be unpacked safely.", "hurt"};
     if (report.failures > 0) return {"That isn't a mod file", "Mods are .txt, .zelkmod or .zip files", "hurt"};
     return {};
 }

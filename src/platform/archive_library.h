@@ -1,8 +1,9 @@
 #pragma once
-// The pack library (libarchive), loaded the first time a pack is read or
-// written rather than with the game: it and what it pulls in (XML,
-// Unicode, five compressors) take milliseconds to load that the first
-// frame would otherwise wait for, and most runs never touch a pack.
+// The pack library (libarchive), loaded the first time a pack is written
+// (zelktool mod pack) rather than with the programs: it and what it pulls
+// in (XML, Unicode, five compressors) take milliseconds to load that the
+// first frame would otherwise wait for. Packs are read only by the
+// unpacking worker (zelkland-unpack), which links the library itself.
 // The declarations come from the library's own headers, so a call through
 // the table is checked exactly like a direct call.
 #include <archive.h>
@@ -12,19 +13,11 @@
 
 #define ZELK_ARCHIVE_FUNCTIONS(X)                                                                  \
     X(archive_error_string)                                                                        \
-    X(archive_read_new) X(archive_read_free) X(archive_read_support_format_zip)                    \
-    X(archive_read_support_format_tar) X(archive_read_support_filter_gzip)                         \
-    X(archive_read_support_filter_bzip2) X(archive_read_open_fd) X(archive_read_next_header)       \
-    X(archive_read_data_block)                                                                     \
     X(archive_write_new) X(archive_write_free) X(archive_write_set_format_zip)                      \
     X(archive_write_open_filename) X(archive_write_header) X(archive_write_data)                   \
-    X(archive_write_data_block) X(archive_write_finish_entry) X(archive_write_close)               \
-    X(archive_write_disk_new) X(archive_write_disk_set_options)                                    \
-    X(archive_entry_new) X(archive_entry_free) X(archive_entry_pathname)                           \
-    X(archive_entry_set_pathname) X(archive_entry_filetype) X(archive_entry_set_filetype)          \
-    X(archive_entry_set_perm) X(archive_entry_hardlink) X(archive_entry_symlink)                   \
-    X(archive_entry_size) X(archive_entry_size_is_set) X(archive_entry_set_size)                   \
-    X(archive_entry_unset_size)
+    X(archive_write_close)                                                                         \
+    X(archive_entry_new) X(archive_entry_free) X(archive_entry_set_pathname)                       \
+    X(archive_entry_set_filetype) X(archive_entry_set_perm) X(archive_entry_set_size)
 
 // The library's functions the game calls, by their own names.
 struct ArchiveLibrary {
@@ -38,7 +31,7 @@ struct ArchiveLibrary {
 const ArchiveLibrary* archiveLibrary();
 
 // The functions once archiveLibrary() has been checked, for the code that
-// reads and writes packs (their entry points check it).
+// writes packs (its entry point checks it).
 inline const ArchiveLibrary& libarchive() { return *archiveLibrary(); }
 
 // The library's message for the last failure on `a`, or `otherwise`.

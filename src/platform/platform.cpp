@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef ZELK_INSTALL_LIBDIR
+#define ZELK_INSTALL_LIBDIR "lib"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -63,6 +66,16 @@ std::string shippedFilePath(const std::string& relative) {
         if (fs::exists(candidate, ec)) return candidate.string();
     }
     return relative;
+}
+
+std::string shippedProgramFile(const std::string& name) {
+    const std::string folder = programFolder();
+    if (folder.empty()) return {};
+    const fs::path program = folder;
+    std::error_code ec;
+    for (const fs::path& candidate : {program / name, program.parent_path() / ZELK_INSTALL_LIBDIR / "zelkland" / name})
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    return {};
 }
 
 void openExternal(const std::string& target) {

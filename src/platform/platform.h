@@ -24,6 +24,12 @@ std::string fontPath();
 // as it is given when neither holds it.
 std::string shippedFilePath(const std::string& relative);
 
+// A program or module of ours that ships with the game (the sound module,
+// the unpacking worker): beside the program (a build, or a copy of the
+// game folder), else in the install's own library folder
+// (<prefix>/lib/zelkland/). Empty when neither holds it.
+std::string shippedProgramFile(const std::string& name);
+
 // Opens a web address or a folder with the desktop's default program,
 // without a shell and without waiting.
 void openExternal(const std::string& target);

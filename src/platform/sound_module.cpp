@@ -2,40 +2,27 @@
 // sound device is first opened: see openDeviceBackend in backend.h.
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "audio/device/backend.h"
 #include "platform/platform.h"
 
-#ifndef ZELK_INSTALL_LIBDIR
-#define ZELK_INSTALL_LIBDIR "lib"
-#endif
-
-namespace fs = std::filesystem;
-
 namespace {
 
 using OpenSoundDevice = AudioBackend* (*)();
 
-// Beside the program (a build, or a copy of the game folder), then the
-// install's own library folder (<prefix>/lib/zelkland/). The module stays
-// loaded for the rest of the run: the backend's code lives in it.
+// Beside the program, then in the install's library folder (see
+// shippedProgramFile). The module stays loaded for the rest of the run:
+// the backend's code lives in it.
 OpenSoundDevice loadSoundModule() {
-    const fs::path program = programFolder();
-    if (program.empty()) return nullptr;
-    std::error_code ec;
-    for (const fs::path& candidate : {program / kSoundModuleFile,
-                                      program.parent_path() / ZELK_INSTALL_LIBDIR / "zelkland" / kSoundModuleFile}) {
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        void* module = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            std::cerr << "Zelkland could not load its sound module: " << dlerror() << "\n";
-            return nullptr;
-        }
-        return reinterpret_cast<OpenSoundDevice>(dlsym(module, kSoundModuleEntry));
+    const std::string path = shippedProgramFile(kSoundModuleFile);
+    if (path.empty()) return nullptr;
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        std::cerr << "Zelkland could not load its sound module: " << dlerror() << "\n";
+        return nullptr;
     }
-    return nullptr;
+    return reinterpret_cast<OpenSoundDevice>(dlsym(module, kSoundModuleEntry));
 }
 
 }  // namespace

@@ -84,9 +84,11 @@ int lint(const fs::path& path) {
     fs::path entry = path;
     if (std::string ext = lowerExtension(path); ext == ".zelkmod" || ext == ".zip") {
         // Installed into a scratch mods folder exactly as a drop would be.
-        entry = installModFile(path, scratch.path / "mods");
+        FileInstall installed = installFile(path, scratch.path / "mods");
+        entry = installed.installed;
         if (entry.empty()) {
-            std::cerr << "zelktool mod: " << path.string() << " is not a mod pack the game would install\n";
+            std::cerr << "zelktool mod: " << path.string() << " is not a mod pack the game would install"
+                      << (installed.refusal.empty() ? "" : " (" + installed.refusal + ")") << "\n";
             return 1;
         }
     }

@@ -15,6 +15,7 @@ for f in bin/zelkland bin/zelktool; do
     [ -x "$PREFIX/$f" ] || fail "$f is not installed"
 done
 [ -s "$PREFIX/lib/zelkland/zelkland-sound.so" ] || fail "the sound module is not installed in lib/zelkland"
+[ -x "$PREFIX/lib/zelkland/zelkland-unpack" ] || fail "the unpacking worker is not installed in lib/zelkland"
 for f in share/zelkland/mods.html share/zelkland/wings/wing_frame1_down.png share/zelkland/wings/wing_frame4_up.png \
          share/applications/zelkland.desktop share/metainfo/io.github.zelkland.Zelkland.metainfo.xml \
          share/mime/packages/zelkland.xml share/icons/hicolor/scalable/apps/zelkland.svg; do
@@ -47,6 +48,14 @@ grep -q "^wings/wing_frame1_down.png: $PREFIX/share/zelkland/wings/wing_frame1_d
     fail "the wings are not found in the data folder: $(cat "$WORK/shipped.txt")"
 grep -q "^docs/mods.html: $PREFIX/share/zelkland/mods.html$" "$WORK/shipped.txt" ||
     fail "the guide is not found in the data folder: $(cat "$WORK/shipped.txt")"
+
+# The installed tool unpacks packs with the worker in lib/zelkland, as the game does.
+mkdir -p "$WORK/Packed"
+printf 'name: Packed\n' >"$WORK/Packed/mod.txt"
+"$PREFIX/bin/zelktool" mod pack "$WORK/Packed" "$WORK/Packed.zelkmod" >/dev/null || fail "the installed tool cannot pack"
+(cd "$WORK" && "$PREFIX/bin/zelktool" mod lint "$WORK/Packed.zelkmod") >"$WORK/lint.txt" 2>&1 ||
+    fail "the installed tool cannot unpack a pack: $(cat "$WORK/lint.txt")"
+grep -qx "name Packed" "$WORK/lint.txt" || fail "the installed tool read the pack as: $(cat "$WORK/lint.txt")"
 
 # The installed game loads its wings from there (it says so when it cannot),
 # and its sound module from lib/zelkland (without it: "No audio device").

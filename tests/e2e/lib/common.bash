@@ -69,9 +69,9 @@ stop_game() {
     [ "$rc" -eq 0 ] || fail "exit code $rc after SIGTERM"
 }
 
-# Waits up to 3 s for TEXT on the status line (the game logs each status it
-# shows to $ZELKLAND_STATUS_LOG).
-wait_status() {  # wait_status TEXT
-    for _ in $(seq 1 30); do grep -qF "$1" "$ZELKLAND_STATUS_LOG" 2>/dev/null && return 0; sleep 0.1; done
+# Waits up to 3 s (or SECONDS) for TEXT on the status line (the game logs
+# each status it shows to $ZELKLAND_STATUS_LOG).
+wait_status() {  # wait_status TEXT [SECONDS]
+    for _ in $(seq 1 $((${2:-3} * 10))); do grep -qF "$1" "$ZELKLAND_STATUS_LOG" 2>/dev/null && return 0; sleep 0.1; done
     fail "no \"$1\" on the status line: $(cat "$ZELKLAND_STATUS_LOG" 2>&1)"
 }
