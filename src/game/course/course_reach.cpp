@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <sstream>
-#include <tuple>
 #include <unordered_set>
 
-#include "game/course/box_grid.h"
+#include "game/course/touchables.h"
 
 namespace {
 
@@ -57,47 +55,10 @@ std::vector<Program> makePrograms() {
 
 enum class Outcome { Stood, Failed };
 
-// Where the feet can touch each platform, moving cloud and spring, filed
-// in grids so that a frame looks only at the few near the body instead of
-// every one of the course (a course file may hold two thousand). An object
-// equal to an earlier one is left out: the earlier one is always found
-// first, and a spring does the same as its twin.
-struct Touchables {
-    BoxGrid platforms, clouds, springs;
-    explicit Touchables(const Course& c);
-};
-
-sf::FloatRect searchArea(const Course& c) {
-    return {0.f, -400.f, std::max(courseLength(c), 1.f), 1400.f};
-}
-
-Touchables::Touchables(const Course& c) : platforms(searchArea(c)), clouds(searchArea(c)), springs(searchArea(c)) {
-    std::set<std::tuple<float, float, float, float>> rects;
-    for (std::size_t i = 0; i < c.platforms.size(); ++i) {
-        const sf::FloatRect& r = c.platforms[i];
-        if (!rects.insert({r.left, r.top, r.width, r.height}).second) continue;
-        platforms.add(int(i), {r.left - kRadius, r.top, r.width + 2.f * kRadius, 20.f});
-    }
-    std::set<std::tuple<float, float, float, float, float, float>> swings;
-    for (std::size_t i = 0; i < c.movingClouds.size(); ++i) {
-        const MovingCloud& m = c.movingClouds[i];
-        if (!swings.insert({m.base.x, m.base.y, m.amplitude.x, m.amplitude.y, m.period, m.width}).second) continue;
-        const float ax = std::fabs(m.amplitude.x) + m.width / 2.f + kRadius, ay = std::fabs(m.amplitude.y);
-        clouds.add(int(i), {m.base.x - ax, m.base.y - ay - 4.f, 2.f * ax, 2.f * ay + 24.f});
-    }
-    std::set<std::tuple<float, float>> places;
-    for (std::size_t i = 0; i < c.springs.size(); ++i) {
-        const sf::Vector2f& s = c.springs[i];
-        if (!places.insert({s.x, s.y}).second) continue;
-        const float reach = 20.f + 0.5f * kRadius;
-        springs.add(int(i), {s.x - reach, s.y - 18.f, 2.f * reach, 20.f});
-    }
-}
-
 class Walker {
 public:
     Walker(const Course& course, sf::Vector2f target, float targetRadius)
-        : c_(course), touchables_(course), length_(courseLength(course)), target_(target),
+        : c_(course), touchables_(course, kRadius), length_(courseLength(course)), target_(target),
           targetReach_((targetRadius + kRadius) * (targetRadius + kRadius)),
           portalReach_((32.f + kRadius) * (32.f + kRadius)) {}
 
