@@ -16,7 +16,10 @@ enum class ReachAnswer { Reachable, OutOfReach, CouldNotTell };
 // How far a search may go. It gives up (and cannot tell) after `places`
 // places, or as soon as `stop` answers true: `stop` is asked before every
 // few tries and is where a caller puts its clock or its cancel flag, so the
-// search itself reads no clock and a course always gets the same answer.
+// search itself reads no clock and, without a stop, a course always gets
+// the same answer. The built-in courses need under a hundred places; the
+// most a course file of the maker has needed is about 5,700 (a grid packed
+// with clouds before a pit no jump clears).
 struct ReachBudget {
     int places = 20000;
     std::function<bool()> stop;
