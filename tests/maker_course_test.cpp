@@ -69,7 +69,7 @@ TEST(MakerFile, DamagedFilesAreClampedAndCapped) {
     EXPECT_EQ(c.heights[2], 1);
     EXPECT_EQ(c.heights[149], 4);
     EXPECT_EQ(c.items.size(), 2000u - 40u);  // 2000 read, the bad type and column skipped
-    EXPECT_EQ(c.items[0].row, -2);  // rows as written
+    EXPECT_EQ(c.items[0].row, 0);  // a row above the grid: its top row
 
     MakerCourse shortOne = clearedMakerCourse();
     parseMakerCourse("3\n5 5", shortOne);
@@ -77,6 +77,30 @@ TEST(MakerFile, DamagedFilesAreClampedAndCapped) {
     EXPECT_EQ(shortOne.heights[1], 5);
     EXPECT_EQ(shortOne.heights[2], 2);  // the rest as it was
     EXPECT_EQ(shortOne.items.size(), 1u);
+}
+
+TEST(MakerFile, RowsOffTheGridAreClampedAndColumnsOffItSkipped) {
+    struct Case {
+        const char* item;
+        bool kept;
+        int column, row;
+    };
+    const Case cases[] = {
+        {"9 7 -2", true, 7, 0},       {"9 7 -2147483648", true, 7, 0}, {"9 7 0", true, 7, 0},
+        {"9 7 14", true, 7, 14},      {"9 7 15", true, 7, 14},         {"2 7 2147483647", true, 7, 14},
+        {"9 0 3", true, 0, 3},        {"9 149 3", true, 149, 3},       {"9 -1 3", false, 0, 0},
+        {"9 150 3", false, 0, 0},     {"9 -2147483648 20", false, 0, 0},
+    };
+    std::string heights;
+    for (int i = 0; i < kMakerColumns; ++i) heights += "2 ";
+    for (const Case& k : cases) {
+        MakerCourse m = clearedMakerCourse();
+        parseMakerCourse("0\n" + heights + "\n1\n" + k.item + "\n", m);
+        ASSERT_EQ(m.items.size(), k.kept ? 1u : 0u) << k.item;
+        if (!k.kept) continue;
+        EXPECT_EQ(m.items[0].column, k.column) << k.item;
+        EXPECT_EQ(m.items[0].row, k.row) << k.item;
+    }
 }
 
 TEST(MakerFile, NonsenseReadsAsFarAsItMakesSense) {

@@ -2,6 +2,9 @@
 // the goal's achievement and message, and "Back to Editor".
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "achievements/achievements.h"
 #include "app/game_state.h"
 #include "app/maker_play.h"
@@ -38,18 +41,55 @@ TEST(MakerPlay, TheCourseIsPlayedAndItsGoalReturnsToTheEditorWithTheAchievement)
     EXPECT_EQ(gs.view.getCenter(), sf::Vector2f(1600.f, 300.f));
 }
 
+// The frames after Play, until the course check has answered (ten seconds at most).
+void awaitMakerCheck(GameState& gs) {
+    for (int i = 0; i < 10000 && gs.makerCheck.running(); ++i) {
+        updateMakerCheck(gs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void cutByAPit(GameState& gs) {
+    for (int col = 20; col < 40; ++col) gs.maker.course.heights[std::size_t(col)] = 0;  // 800 px of pit
+}
+
 TEST(MakerPlay, AnUnreachableGoalIsWarnedAboutButPlayed) {
     TempAppData app;
     auto owner = std::make_unique<GameState>();
     GameState& gs = *owner;
     playMakerCourse(gs);  // the cleared course
+    awaitMakerCheck(gs);
     EXPECT_TRUE(gs.maker.message.empty());
     returnToEditor(gs, "");
-    for (int col = 20; col < 40; ++col) gs.maker.course.heights[std::size_t(col)] = 0;  // 800 px of pit
+    cutByAPit(gs);
     playMakerCourse(gs);
+    EXPECT_EQ(gs.screen, Screen::Playing);  // at once: the check goes on meanwhile
+    awaitMakerCheck(gs);
+    EXPECT_FALSE(gs.makerCheck.running());
     EXPECT_EQ(gs.maker.message, "Heads up: the goal looks out of reach.");
     EXPECT_EQ(gs.world.round.dialogueText, "Heads up: the goal looks out of reach.");
     EXPECT_EQ(gs.screen, Screen::Playing);
+}
+
+// The answer belongs to the test round it was asked for: once that round
+// has ended, the check is stopped and nothing is shown.
+TEST(MakerPlay, AnEndedTestRoundStopsItsCheck) {
+    TempAppData app;
+    auto owner = std::make_unique<GameState>();
+    GameState& gs = *owner;
+    cutByAPit(gs);
+    playMakerCourse(gs);
+    returnToEditor(gs, "");
+    EXPECT_FALSE(gs.makerCheck.running());
+    EXPECT_TRUE(gs.maker.message.empty());
+
+    playMakerCourse(gs);
+    gs.world.makerTestActive = false;  // a lobby's round took over
+    gs.world.round.dialogueText.clear();
+    updateMakerCheck(gs);
+    EXPECT_FALSE(gs.makerCheck.running());
+    EXPECT_TRUE(gs.maker.message.empty());
+    EXPECT_TRUE(gs.world.round.dialogueText.empty());
 }
 
 TEST(MakerPlay, LeavingWithUnsavedChangesAsksOnce) {

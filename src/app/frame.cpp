@@ -6,6 +6,7 @@
 #include "app/multiplayer.h"
 #include "app/inbox.h"
 #include "app/loop.h"
+#include "app/maker_play.h"
 #include "app/screen_hooks.h"
 #include "app/screen_table.h"
 #include "app/sound.h"
@@ -39,6 +40,7 @@ void updateFrame(GameState& gs, float measuredSeconds) {
     countFps(gs);
     tickMultiplayer(gs, gs.dt);
     updateCurrentScreen(gs);  // the menu labels, a frame of the play core, the screen's own update
+    updateMakerCheck(gs);
     if (!isGameplayScreen(gs.screen)) gs.paused = false;
     updateCamera(gs);
     pollInboxFiles(gs);

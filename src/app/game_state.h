@@ -20,6 +20,7 @@
 #include "game/core/screen_size.h"
 #include "game/core/world.h"
 #include "game/draw/play_scene.h"
+#include "maker/course_check.h"
 #include "maker/maker_editor.h"
 #include "net/lobby.h"
 #include "platform/drop_window.h"
@@ -104,6 +105,7 @@ struct GameState {
     // Invite code waiting in the multiplayer screen's code field.
     std::string inviteField;
     MakerEditor maker;  // the course maker: its course, piece, slot and camera
+    CourseCheck makerCheck;  // whether the course under test can be finished, worked out on a thread
     Lobby lobby;  // idle, hosting or joined
     MultiplayerScreenState multiplayer;
     MenuState menus;  // menu buttons, text-field focus, gamepad focus

@@ -3,6 +3,7 @@
 #include <SFML/Window/Keyboard.hpp>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/game_state.h"
 #include "app/sound.h"
@@ -200,25 +201,35 @@ void playMakerCourse(GameState& gs) {
     World& world = gs.world;
     const MakerCourse& m = gs.maker.course;
     world.round.makerCourse = buildCourse(m);
-    // The same play-through check the built-in courses pass: a warning, not a refusal.
-    bool reachable = checkReach(*world.round.makerCourse, world.round.makerCourse->goal).reachedTarget;
-    if (!reachable) showMakerMessage(gs.maker, kOutOfReach);
+    // The same play-through check the built-in courses pass: a warning, not
+    // a refusal, and one that comes while the round is already under way.
+    gs.makerCheck.start(*world.round.makerCourse);
     world.makerTestActive = true;
     world.round.lobby.world = -1;
     startRound(world, m.theme, 1);
     placePlayer(world.player, {100.f, makerGroundY(m, 2) - 30.f});
     world.player.lastSafePosition = world.player.body.position;
     world.round.messageText = "Zelk Maker - Your Course!";
-    if (!reachable) {  // shown over the course too, under the title
-        world.round.dialogueText = kOutOfReach;
-        world.round.dialogueTime = kMakerMessageTime;
-    }
     gs.paused = false;
     gs.screen = Screen::Playing;
 }
 
+void updateMakerCheck(GameState& gs) {
+    if (!gs.makerCheck.running()) return;
+    if (!gs.world.makerTestActive) {  // the test round ended some other way
+        gs.makerCheck.stop();
+        return;
+    }
+    std::optional<ReachResult> result = gs.makerCheck.takeResult();
+    if (!result || result->answer != ReachAnswer::OutOfReach) return;
+    showMakerMessage(gs.maker, kOutOfReach);
+    gs.world.round.dialogueText = kOutOfReach;  // shown over the course too, under the title
+    gs.world.round.dialogueTime = kMakerMessageTime;
+}
+
 void returnToEditor(GameState& gs, const std::string& message) {
     World& world = gs.world;
+    gs.makerCheck.stop();
     world.makerTestActive = false;
     world.round.makerCourse.reset();
     applyCharacterLook(world.player, world.progress.world, world.progress.character);

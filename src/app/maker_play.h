@@ -22,7 +22,12 @@ const std::array<MakerButtonPlace, 9>& makerButtons();
 // Its label now: the theme's zone name, "Slot N", "Save" ...
 std::string makerButtonLabel(const GameState& gs, MakerButton which);
 
+// Starts the course at once; whether its goal looks out of reach is worked
+// out meanwhile (updateMakerCheck tells the player when it is).
 void playMakerCourse(GameState& gs);
+// Every frame: a finished check of the course under test warns when its
+// goal is out of reach; a check whose test round has ended is stopped.
+void updateMakerCheck(GameState& gs);
 // Back to the editor, with a message for its message line (empty: none).
 void returnToEditor(GameState& gs, const std::string& message);
 

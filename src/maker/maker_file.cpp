@@ -39,6 +39,7 @@ void parseMakerCourse(const std::string& text, MakerCourse& course) {
         MakerItem it;
         if (!(in >> it.type >> it.column >> it.row)) break;
         if (it.type < 0 || it.type > PieceGoal || it.column < 0 || it.column >= kMakerColumns) continue;
+        it.row = std::clamp(it.row, 0, kMakerRows - 1);  // the grid's rows: a piece far off it is brought back
         course.items.push_back(it);
     }
 }

@@ -10,8 +10,8 @@
 
 std::string formatMakerCourse(const MakerCourse& course);
 // Reads what it can into `course` (starting from what it holds): every value
-// clamped, at most 2000 items, items of an unknown type or column skipped,
-// the rest of a short file left as it was.
+// clamped (rows to the grid's 0 to 14), at most 2000 items, items of an
+// unknown type or column skipped, the rest of a short file left as it was.
 void parseMakerCourse(const std::string& text, MakerCourse& course);
 
 // "maker1.txt" ... "maker3.txt" in the app-data folder.

@@ -1,6 +1,7 @@
 // zelktool maker check FILE: a course file read as the game reads it: its
 // theme, its pieces by name, the built course's length and whether the
-// goal can be reached (exit 1 when it cannot).
+// goal can be reached (exit 1 when it cannot, 3 when the search ran out of
+// its budget and could not tell).
 // zelktool maker png FILE OUT.png: the whole course as one 6000 x 600 picture.
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "game/cast/zones.h"
 #include "game/course/course_reach.h"
 #include "maker/build_course.h"
+#include "maker/course_check.h"
 #include "maker/maker_file.h"
 #include "platform/platform.h"
 #include "tools/args.h"
@@ -23,15 +25,24 @@ namespace {
 
 constexpr const char* kUsage = "usage: zelktool maker check FILE\n       zelktool maker png FILE OUT.png\n";
 
+const char* answerText(ReachAnswer answer) {
+    switch (answer) {
+        case ReachAnswer::Reachable: return "yes";
+        case ReachAnswer::OutOfReach: return "no";
+        case ReachAnswer::CouldNotTell: break;
+    }
+    return "couldn't tell";
+}
+
 int check(const MakerCourse& m) {
     std::cout << "theme " << m.theme << " (" << zoneAt(0, m.theme).name << ")\n";
     std::map<int, int> counts;
     for (const MakerItem& it : m.items) ++counts[it.type];
     for (const auto& [type, n] : counts) std::cout << makerPieceName(type) << " " << n << "\n";
     Course c = buildCourse(m);
-    bool reachable = checkReach(c, c.goal).reachedTarget;
-    std::cout << "length " << formatNumber(courseLength(c)) << "\nreachable " << (reachable ? "yes" : "no") << "\n";
-    return reachable ? 0 : 1;
+    const ReachAnswer answer = checkMadeCourse(c).answer;
+    std::cout << "length " << formatNumber(courseLength(c)) << "\nreachable " << answerText(answer) << "\n";
+    return answer == ReachAnswer::Reachable ? 0 : answer == ReachAnswer::OutOfReach ? 1 : 3;
 }
 
 int picture(const MakerCourse& m, const std::string& out) {

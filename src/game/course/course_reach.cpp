@@ -6,6 +6,8 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "game/course/touchables.h"
+
 namespace {
 
 constexpr float kDt = 1.f / 60.f;
@@ -56,7 +58,7 @@ enum class Outcome { Stood, Failed };
 class Walker {
 public:
     Walker(const Course& course, sf::Vector2f target, float targetRadius)
-        : c_(course), length_(courseLength(course)), target_(target),
+        : c_(course), touchables_(course, kRadius), length_(courseLength(course)), target_(target),
           targetReach_((targetRadius + kRadius) * (targetRadius + kRadius)),
           portalReach_((32.f + kRadius) * (32.f + kRadius)) {}
 
@@ -65,7 +67,7 @@ public:
 
     sf::Vector2f cloudAt(int i, float t) const {
         const MovingCloud& m = c_.movingClouds[static_cast<std::size_t>(i)];
-        return m.base + m.amplitude * std::sin(t * 6.2832f / m.period);
+        return m.base + m.amplitude * swing(t, m.period);
     }
 
     float ground(float x) const { return groundHeightAt(c_.groundLine, x); }
@@ -88,6 +90,17 @@ public:
     }
 
 private:
+    // The clouds near a body mostly share their period (all of a course
+    // file's do): the last sine is kept for the next cloud asking the same.
+    float swing(float t, float period) const {
+        if (t != swingTime_ || period != swingPeriod_) {
+            swingTime_ = t;
+            swingPeriod_ = period;
+            swing_ = std::sin(t * 6.2832f / period);
+        }
+        return swing_;
+    }
+
     // One frame of movement; false when the player falls out or touches a lift.
     bool frame(Body& b, int dir, bool jump) {
         if (jump && b.onGround) {
@@ -131,26 +144,26 @@ private:
         b.platform = b.cloud = -1;
         if (b.vy < 0.f) return;
         const float feet = b.y + kRadius, left = b.x - kRadius, right = b.x + kRadius;
-        for (std::size_t i = 0; i < c_.platforms.size(); ++i) {
-            const sf::FloatRect& r = c_.platforms[i];
+        for (int i : touchables_.platforms.at({b.x, feet})) {
+            const sf::FloatRect& r = c_.platforms[static_cast<std::size_t>(i)];
             if (right > r.left && r.left + r.width > left && feet >= r.top && feet <= r.top + 20.f) {
                 b.y = r.top - kRadius;
                 b.vy = 0.f;
                 b.onGround = true;
-                b.platform = static_cast<int>(i);
+                b.platform = i;
                 return;
             }
         }
-        for (std::size_t i = 0; i < c_.movingClouds.size(); ++i) {
-            const MovingCloud& m = c_.movingClouds[i];
+        for (int i : touchables_.clouds.at({b.x, feet})) {
+            const MovingCloud& m = c_.movingClouds[static_cast<std::size_t>(i)];
             const float half = m.width / 2.f;
             if (std::fabs(b.x - m.base.x) > std::fabs(m.amplitude.x) + half + kRadius) continue;
-            const sf::Vector2f pos = cloudAt(static_cast<int>(i), b.t);
+            const sf::Vector2f pos = cloudAt(i, b.t);
             if (right > pos.x - half && pos.x + half > left && feet >= pos.y - 4.f && feet <= pos.y + 20.f) {
                 b.y = pos.y - kRadius;
                 b.vy = 0.f;
                 b.onGround = true;
-                b.cloud = static_cast<int>(i);
+                b.cloud = i;
                 return;
             }
         }
@@ -174,7 +187,8 @@ private:
 
     void springs(Body& b) const {
         const float feet = b.y + kRadius;
-        for (const sf::Vector2f& s : c_.springs) {
+        for (int i : touchables_.springs.at({b.x, feet})) {
+            const sf::Vector2f& s = c_.springs[static_cast<std::size_t>(i)];
             if (std::fabs(b.x - s.x) < 20.f + 0.5f * kRadius && b.vy >= 0.f && s.y - 18.f <= feet &&
                 feet <= s.y + 2.f) {
                 b.vy = kSpring;
@@ -203,6 +217,8 @@ private:
     }
 
     const Course& c_;
+    Touchables touchables_;
+    mutable float swingTime_ = -1.f, swingPeriod_ = 0.f, swing_ = 0.f;
     float length_;
     sf::Vector2f target_;
     float targetReach_;
@@ -225,21 +241,28 @@ std::uint64_t placeKey(const Body& b, const Walker& w) {
 }
 
 // Start times to try from a place: moving clouds nearby make waiting matter.
+// Clouds that swing alike (every cloud of a course file does) give the same
+// times: each is tried once, in the order first found.
 std::vector<float> startTimes(const Course& c, const Body& b) {
-    std::vector<float> times;
+    std::vector<float> times, periods;
+    auto add = [&times](float t) {
+        if (std::find(times.begin(), times.end(), t) == times.end()) times.push_back(t);
+    };
     for (std::size_t i = 0; i < c.movingClouds.size(); ++i) {
         const MovingCloud& m = c.movingClouds[i];
+        if (std::find(periods.begin(), periods.end(), m.period) != periods.end()) continue;
         const float reach = std::fabs(m.amplitude.x) + m.width / 2.f + 300.f;
         const float top = m.base.y - std::fabs(m.amplitude.y), bottom = m.base.y + std::fabs(m.amplitude.y);
         if (std::fabs(b.x - m.base.x) > reach || top < b.y - 160.f || bottom > b.y + 400.f) continue;
         if (b.cloud == static_cast<int>(i)) continue;  // riding it: handled by waiting on it
-        for (int k = 0; k < 8; ++k) times.push_back(b.t + m.period * static_cast<float>(k) / 8.f);
+        periods.push_back(m.period);
+        for (int k = 0; k < 8; ++k) add(b.t + m.period * static_cast<float>(k) / 8.f);
     }
     if (b.cloud >= 0) {
         const MovingCloud& m = c.movingClouds[static_cast<std::size_t>(b.cloud)];
-        for (int k = 1; k < 8; ++k) times.push_back(b.t + m.period * static_cast<float>(k) / 8.f);
+        for (int k = 1; k < 8; ++k) add(b.t + m.period * static_cast<float>(k) / 8.f);
     }
-    times.push_back(b.t);
+    add(b.t);
     return times;
 }
 
@@ -260,11 +283,11 @@ Body waitUntil(const Body& b, float t, const Walker& w) {
 std::string ReachResult::describe() const {
     std::ostringstream s;
     s << "start on ground " << startOnGround << ", target reached " << reachedTarget << ", portal reached "
-      << reachedPortal << ", farthest x " << farthestX << ", places searched " << nodes;
+      << reachedPortal << ", farthest x " << farthestX << ", places searched " << nodes << ", tries " << tries;
     return s.str();
 }
 
-ReachResult checkReach(const Course& course, sf::Vector2f target, float targetRadius) {
+ReachResult checkReach(const Course& course, sf::Vector2f target, const ReachBudget& budget, float targetRadius) {
     ReachResult result;
     Walker walker(course, target, targetRadius);
     Body start;
@@ -272,7 +295,11 @@ ReachResult checkReach(const Course& course, sf::Vector2f target, float targetRa
     start.y = 495.f;
     const float g = walker.ground(start.x);
     result.startOnGround = g < 600.f && std::fabs(g - (start.y + kRadius)) <= 2.f;
-    if (walker.run(start, Program{false, 0, 0, 0}) != Outcome::Stood && !start.onGround) return result;
+    if (walker.run(start, Program{false, 0, 0, 0}) != Outcome::Stood && !start.onGround) {
+        result.reachedTarget = walker.hitTarget;
+        result.answer = walker.hitTarget ? ReachAnswer::Reachable : ReachAnswer::OutOfReach;
+        return result;
+    }
 
     static const std::vector<Program> programs = makePrograms();
     // Best first: the place nearest the goal, then nearest the portal.
@@ -286,7 +313,12 @@ ReachResult checkReach(const Course& course, sf::Vector2f target, float targetRa
     };
     std::unordered_set<std::uint64_t> seen{placeKey(start, walker)};
     std::vector<Body> open{start};
+    bool gaveUp = false;
     while (!open.empty() && !(walker.hitTarget && (walker.hitPortal || !course.hasPortal))) {
+        if (result.nodes >= budget.places) {
+            gaveUp = true;
+            break;
+        }
         if (aim() != aimedAt) {
             aimedAt = aim();
             std::make_heap(open.begin(), open.end(), farther);
@@ -297,17 +329,27 @@ ReachResult checkReach(const Course& course, sf::Vector2f target, float targetRa
         ++result.nodes;
         result.farthestX = std::max(result.farthestX, place.x);
         for (float t : startTimes(course, place)) {
+            if (budget.stop && budget.stop()) {
+                gaveUp = true;
+                break;
+            }
             const Body from = waitUntil(place, t, walker);
             for (const Program& p : programs) {
                 Body b = from;
+                ++result.tries;
                 if (walker.run(b, p) != Outcome::Stood) continue;
                 if (!seen.insert(placeKey(b, walker)).second) continue;
                 open.push_back(b);
                 std::push_heap(open.begin(), open.end(), farther);
             }
         }
+        if (gaveUp) break;
     }
     result.reachedTarget = walker.hitTarget;
     result.reachedPortal = walker.hitPortal;
+    if (walker.hitTarget)
+        result.answer = ReachAnswer::Reachable;
+    else
+        result.answer = gaveUp ? ReachAnswer::CouldNotTell : ReachAnswer::OutOfReach;
     return result;
 }
