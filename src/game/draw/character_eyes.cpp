@@ -63,12 +63,6 @@ void addCharacterEyes(sf::VertexArray& va, const EyesPose& pose) {
 void drawCharacterEyes(sf::RenderTarget& target, sf::Vector2f centre, float radius, sf::Vector2f heading,
                        float time, int points) {
     sf::VertexArray va(sf::Triangles);
-    EyesPose pose;
-    pose.centre = centre;
-    pose.radius = radius;
-    pose.heading = heading;
-    pose.time = time;
-    pose.points = points;
-    addCharacterEyes(va, pose);
+    addCharacterEyes(va, EyesPose{centre, radius, heading, time, points});
     target.draw(va);
 }
