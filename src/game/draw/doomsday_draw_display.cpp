@@ -102,7 +102,8 @@ void drawFightDisplay(sf::RenderTarget& target, const DoomsdayState& d) {
 
 // Dark bands under the texts, so the brightest stars, the galaxy or the
 // planet's rings never show through them: the top bar (the player flies
-// below it) and, under the help, a band at the bottom.
+// below it) and, under the help, a band at the bottom (drawn under the
+// cast: he flies over it, under the help).
 const sf::Color kBand(8, 5, 22, 200);
 
 void drawTopBar(sf::RenderTarget& target) {
@@ -117,15 +118,6 @@ void drawTopBar(sf::RenderTarget& target) {
     rounddraw::addQuad(va, {400.f, bottom - 6.f}, {800.f, bottom - 6.f}, {800.f, bottom - 5.f}, {400.f, bottom - 5.f},
                        sf::Color(255, 210, 110, 90), sf::Color(255, 210, 110, 0), sf::Color(255, 210, 110, 0),
                        sf::Color(255, 210, 110, 90));
-    target.draw(va);
-}
-
-void drawHelpBand(sf::RenderTarget& target) {
-    const float top = 548.f;
-    sf::VertexArray va(sf::Triangles);
-    rounddraw::addQuad(va, {0.f, top - 10.f}, {800.f, top - 10.f}, {800.f, top}, {0.f, top}, withAlpha(kBand, 0),
-                       withAlpha(kBand, 0), kBand, kBand);
-    addRect(va, 0.f, top, 800.f, 600.f - top, kBand);
     target.draw(va);
 }
 
@@ -167,11 +159,19 @@ void drawLowEnergyEdge(sf::RenderTarget& target, const DoomsdayState& d, float t
     target.draw(va);
 }
 
+void drawHelpBand(sf::RenderTarget& target, const DoomsdayState& d) {
+    if (doomsdayHelp(d).empty()) return;
+    const float top = 548.f;
+    sf::VertexArray va(sf::Triangles);
+    rounddraw::addQuad(va, {0.f, top - 10.f}, {800.f, top - 10.f}, {800.f, top}, {0.f, top}, withAlpha(kBand, 0),
+                       withAlpha(kBand, 0), kBand, kBand);
+    addRect(va, 0.f, top, 800.f, 600.f - top, kBand);
+    target.draw(va);
+}
+
 void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d, float time) {
     std::string title = doomsdayTitle(d);
     if (d.phase <= DoomFlight || d.phase == DoomFight) drawTopBar(target);
-    std::string help = doomsdayHelp(d);
-    if (!help.empty()) drawHelpBand(target);
     if (d.phase == DoomIntro) {
         // The zone's name fills the screen as the player flies in.
         float a = std::clamp(d.phaseTime / 0.5f, 0.f, 1.f) * std::clamp((2.8f - d.phaseTime) / 0.6f, 0.f, 1.f);
@@ -188,6 +188,7 @@ void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const
     }
     if (d.phase == DoomFight) drawFightDisplay(target, d);
     drawLine(scene, target, d);
+    std::string help = doomsdayHelp(d);
     if (!help.empty()) drawStageText(scene, target, help, 16, {400.f, 574.f}, sf::Color(215, 215, 250));
 }
 
