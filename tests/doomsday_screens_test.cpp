@@ -51,6 +51,16 @@ TEST_F(DoomsdayScreen, RestartRoundRestartsTheFightDuringTheFightElseTheZone) {
     EXPECT_EQ(gs.world.doomsday.phase, DoomIntro);
 }
 
+TEST_F(DoomsdayScreen, F9HandsTheFightToTheAutoplayerOnlyWithTheTestHooksOn) {
+    key(sf::Keyboard::F9);
+    EXPECT_EQ(gs.world.doomsday.phase, DoomIntro);
+    EXPECT_FALSE(gs.world.doomsday.autoplay);
+    gs.testHooks = true;
+    key(sf::Keyboard::F9);
+    EXPECT_EQ(gs.world.doomsday.phase, DoomFight);
+    EXPECT_TRUE(gs.world.doomsday.autoplay);
+}
+
 TEST_F(DoomsdayScreen, TheEndingCardReturnsToTheMenu) {
     startDoomsdayFight(gs.world);
     gs.world.doomsday.rivalHits = 7;

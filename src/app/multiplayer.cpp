@@ -127,6 +127,7 @@ std::vector<GhostLook> lobbyGhosts(const GameState& gs) {
                  : (p.flags & 2) ? sf::Color::White
                                  : characterColour(g.table, g.index);
         g.angle = p.angle;
+        g.heading = p.target - p.shown;
         g.name = p.name;
         ghosts.push_back(g);
     }

@@ -7,14 +7,17 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "game/core/play_frame.h"
 #include "game/doomsday/doomsday.h"
 #include "game/doomsday/doomsday_autoplay.h"
+#include "game/draw/message_card_draw.h"
 #include "platform/platform.h"
 #include "tools/args.h"
 #include "tools/commands.h"
 #include "tools/key_script.h"
+#include "tools/png_output.h"
 #include "tools/tool_world.h"
 
 namespace {
@@ -42,16 +45,22 @@ bool parseArgs(const std::vector<std::string>& a, DoomArgs& o) {
     return true;
 }
 
-bool endingShown(const World& world) {
+// The card the frame's events show, if one.
+const ShowRoundCard* cardShown(const World& world) {
     for (const PlayEvent& e : world.events)
-        if (std::holds_alternative<ShowRoundCard>(e)) return true;
-    return false;
+        if (const auto* card = std::get_if<ShowRoundCard>(&e)) return card;
+    return nullptr;
 }
 
-float run(World& world, const std::vector<KeyLine>& script, const DoomArgs& a) {
+struct RunResult {
+    float time = 0.f;
+    std::optional<std::string> ending;  // the ending card's text, once shown
+};
+
+RunResult run(World& world, const std::vector<KeyLine>& script, const DoomArgs& a) {
     size_t line = 0;
     int left = script.empty() ? 0 : script[0].frames;
-    float time = 0.f;
+    RunResult result;
     for (long i = 0; i < a.frames; ++i) {
         while (line < script.size() && left <= 0)
             if (++line < script.size()) left = script[line].frames;
@@ -61,12 +70,21 @@ float run(World& world, const std::vector<KeyLine>& script, const DoomArgs& a) {
         --left;
         PlayInput input = a.autoplay ? doomsdayAutoplayInput(world.doomsday, i) : toolInputOfKeys(keys);
         tickWorld(world, world.dt, input);
-        time += world.dt;
-        bool ended = endingShown(world);
+        result.time += world.dt;
+        if (const ShowRoundCard* card = cardShown(world)) result.ending = card->text;
         world.events.clear();
-        if (ended) break;
+        if (result.ending) break;
     }
-    return time;
+    return result;
+}
+
+int writePng(const World& world, const RunResult& result, const std::string& path) {
+    if (!result.ending) return writeStagePng("doomsday", world, path);
+    sf::Font font;
+    bool haveFont = font.loadFromFile(fontPath());
+    return writeFramePng("doomsday", path, [&](sf::RenderTarget& target) {
+        drawMessageCardText(target, haveFont ? &font : nullptr, *result.ending);
+    });
 }
 
 int runDoomsday(const std::vector<std::string>& args) {
@@ -88,11 +106,11 @@ int runDoomsday(const std::vector<std::string>& args) {
     startDoomsdayZone(*world);
     if (a.fromFight) startDoomsdayFight(*world);
     world->view = PlayView::Doomsday;
-    float time = run(*world, *script, a);
+    RunResult result = run(*world, *script, a);
     const DoomsdayState& d = world->doomsday;
-    std::cout << "phase " << d.phase << " time " << formatNumber(time) << " energy " << formatNumber(d.energy)
+    std::cout << "phase " << d.phase << " time " << formatNumber(result.time) << " energy " << formatNumber(d.energy)
               << " hearts " << d.fightHearts << " rivalhits " << d.rivalHits << "\n";
-    return a.png.empty() ? 0 : writeStagePng("doomsday", *world, a.png);
+    return a.png.empty() ? 0 : writePng(*world, result, a.png);
 }
 
 ToolRegistrar reg{{"doomsday", "doomsday [--keys SCRIPT] [--frames N] [--from-fight] [--autoplay] [--png OUT.png]   "

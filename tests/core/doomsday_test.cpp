@@ -195,4 +195,53 @@ TEST_F(DoomsdayTest, TheRivalSpeedsUpAfterFourHitsAndDashesTwice) {
     EXPECT_EQ(dashes, 2);
 }
 
+TEST_F(DoomsdayTest, ThePlayerStaysBelowTheTopBarHoweverHeGoesUp) {
+    struct Case {
+        const char* how;
+        int phase;
+        bool dash;
+        sf::Vector2f hurtFrom;  // a shot arriving from below pushes him up; none when zero
+    };
+    const Case cases[] = {{"flying up", DoomFlight, false, {}},
+                          {"dashing up", DoomFight, true, {}},
+                          {"knocked up by a shot", DoomFlight, false, {0.f, 20.f}}};
+    for (const Case& c : cases) {
+        startDoomsdayZone(world);
+        if (c.phase == DoomFight) startDoomsdayFight(world);
+        else d.phase = DoomFlight;
+        d.energy = 1000.f;
+        d.rival = {d.scrollX + 700.f, 500.f};  // far below: no contact
+        d.player.y = kDoomTopBarBottom + world.player.radius + 5.f;
+        if (c.hurtFrom != sf::Vector2f()) d.shots.push_back({d.player + c.hurtFrom, {0.f, -1.f}});
+        PlayInput up;
+        up.flyUp = true;
+        up.dash = c.dash;
+        for (int i = 0; i < 30; ++i) {
+            frames(1, up);
+            EXPECT_GE(d.player.y - world.player.radius, kDoomTopBarBottom) << c.how << " frame " << i;
+        }
+    }
+}
+
+TEST_F(DoomsdayTest, TheRivalDashesNoHigherThanThePlayerCanReach) {
+    startDoomsdayFight(world);
+    d.player = {d.scrollX + 400.f, kDoomTopBarBottom + world.player.radius};
+    d.rival = {d.scrollX + 400.f, 400.f};
+    d.rivalStep = 1;  // aiming straight up at him: the dash would go 120 px past him
+    d.stepTime = 0.f;
+    d.protection = 100.f;
+    for (int i = 0; i < 60 && d.rivalStep == 1; ++i) frames(1);
+    ASSERT_EQ(d.rivalStep, 2);
+    EXPECT_GE(d.dashTarget.y, kDoomTopBarBottom + world.player.radius);
+}
+
+TEST_F(DoomsdayTest, TheFightHandedToTheAutoplayerStartsAtOnceAndIsWonWithoutKeys) {
+    frames(10);
+    handDoomsdayFightToAutoplayer(world);
+    EXPECT_EQ(d.phase, DoomFight);
+    PlayEvents e = frames(60 * 90);
+    EXPECT_EQ(d.rivalHits, 8);
+    EXPECT_EQ(eventsOf<ShowRoundCard>(e).size(), 1u) << "the ending";
+}
+
 }  // namespace

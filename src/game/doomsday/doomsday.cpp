@@ -6,6 +6,7 @@
 #include "game/cast/character_look.h"
 #include "game/cast/zones.h"
 #include "game/core/world.h"
+#include "game/doomsday/doomsday_autoplay.h"
 #include "game/doomsday/doomsday_internal.h"
 #include "game/objects/objects.h"
 #include "game/round/round_flow.h"
@@ -109,8 +110,16 @@ void restartDoomsdayZone(World& world) {
         startDoomsdayZone(world);
 }
 
+void handDoomsdayFightToAutoplayer(World& world) {
+    DoomsdayState& d = world.doomsday;
+    if (d.phase != DoomFight && d.phase != DoomWon) startDoomsdayFight(world);
+    d.autoplay = true;
+}
+
 void doomsdayFrame(World& world) {
     float dt = world.dt;
+    DoomsdayState& d = world.doomsday;
+    if (d.autoplay) world.input = doomsdayAutoplayInput(d, d.autoplayFrame++);
     advanceClocks(world, dt);
     doom::flyPlayer(world, dt);
     runPhase(world);
@@ -118,6 +127,7 @@ void doomsdayFrame(World& world) {
     doom::moveEnemies(world, dt);
     doom::takeGems(world);
     doom::moveShots(world, dt);
+    doom::keepPlayerOnScreen(world);
     updateParticles(world, dt);
 }
 

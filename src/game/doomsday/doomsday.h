@@ -79,10 +79,19 @@ struct DoomsdayState {
     unsigned linesSaid = 0;  // the cut-scene moments already passed, one bit each
     float flashTime = 0.f;   // the transformation's white flash
     DoomsdayLook look = DoomsdayLook::Divine;
+
+    // The fight handed to the autoplayer (a test hook of the game): it
+    // steers instead of the keys until the zone starts again.
+    bool autoplay = false;
+    long autoplayFrame = 0;
 };
 
 constexpr float kDoomFlightSeconds = 60.f;
 constexpr float kDoomLineSeconds = 4.f;
+// The display's bar across the top of the screen (the title, the energy bar
+// or the hearts and the rival's damage) ends here: the player flies below
+// it, never behind it.
+constexpr float kDoomTopBarBottom = 72.f;
 
 // From the round-complete card, act select or a full restart: phase 0.
 void startDoomsdayZone(World& world);
@@ -92,6 +101,9 @@ void startDoomsdayFight(World& world);
 void restartDoomsdayZone(World& world);
 // A frame of the zone (not paused).
 void doomsdayFrame(World& world);
+// The fight from now on played by the autoplayer: it starts unless it is
+// on or won already.
+void handDoomsdayFightToAutoplayer(World& world);
 
 // Texts over the zone: the title, the energy bar's label, the help.
 std::string doomsdayTitle(const DoomsdayState& d);

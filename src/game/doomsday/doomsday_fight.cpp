@@ -33,11 +33,13 @@ void hover(DoomsdayState& d, float g, float dt) {
     toStep(d, d.hoverCount % 3 == 0 ? Throw : Aim);
 }
 
-void aim(DoomsdayState& d, float g) {
+// He dashes no higher than the player can fly, so the player can always
+// reach him where he ends up.
+void aim(DoomsdayState& d, float g, float top) {
     if (d.stepTime <= 0.5f) d.aimPoint = d.player;
     if (d.stepTime < 0.75f / g) return;
     sf::Vector2f target = d.aimPoint + unit(d.aimPoint - d.rival) * 120.f;
-    d.dashTarget = {std::clamp(target.x, d.scrollX + 40.f, d.scrollX + 760.f), std::clamp(target.y, 40.f, 560.f)};
+    d.dashTarget = {std::clamp(target.x, d.scrollX + 40.f, d.scrollX + 760.f), std::clamp(target.y, top, 560.f)};
     toStep(d, Dash);
 }
 
@@ -63,11 +65,11 @@ void throwEnergy(DoomsdayState& d, float g) {
     if (d.stepTime >= 1.9f) toStep(d, Hover);
 }
 
-void moveRival(DoomsdayState& d, float dt) {
+void moveRival(DoomsdayState& d, float dt, float top) {
     float g = rivalSpeedFactor(d);
     switch (d.rivalStep) {
         case Hover: hover(d, g, dt); break;
-        case Aim: aim(d, g); break;
+        case Aim: aim(d, g, top); break;
         case Dash: dash(d, g, dt); break;
         case Dizzy:
             if (d.stepTime >= 1.5f / g) toStep(d, Hover);
@@ -127,7 +129,7 @@ void runFight(World& world, float dt) {
     d.fightTime += dt;
     d.stepTime += dt;
     startPlayerDash(world);
-    moveRival(d, dt);
+    moveRival(d, dt, playTop(world));
     touchRival(world, dt);
 }
 

@@ -20,7 +20,7 @@ float playerRadius(const World& world) { return world.player.radius; }
 void launchAsteroid(World& world) {
     DoomsdayState& d = world.doomsday;
     Asteroid a;
-    a.position = {d.scrollX + 850.f, between(world, 40.f, 560.f)};
+    a.position = {d.scrollX + 850.f, between(world, kDoomTopBarBottom + playerRadius(world), 560.f)};
     a.velocity = {between(world, -160.f, -40.f), between(world, -30.f, 30.f)};
     a.radius = between(world, 14.f, 40.f);
     a.spin = between(world, -2.f, 2.f);
@@ -94,8 +94,16 @@ void flyPlayer(World& world, float dt) {
         d.player += d.dashDirection * (kDashSpeed * dt);
     else
         d.player += dir * ((d.phase == DoomFight ? kFightFlySpeed : kFlySpeed) * dt);
+    keepPlayerOnScreen(world);
+}
+
+float playTop(const World& world) { return kDoomTopBarBottom + playerRadius(world); }
+
+void keepPlayerOnScreen(World& world) {
+    DoomsdayState& d = world.doomsday;
+    if (d.phase != DoomFlight && d.phase != DoomFight) return;
     d.player.x = std::clamp(d.player.x, d.scrollX + 30.f, d.scrollX + 770.f);
-    d.player.y = std::clamp(d.player.y, 40.f, 560.f);
+    d.player.y = std::clamp(d.player.y, playTop(world), 560.f);
 }
 
 void spawnFlightThings(World& world) {

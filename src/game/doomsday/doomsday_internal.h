@@ -10,6 +10,11 @@ struct World;
 namespace doom {
 
 void flyPlayer(World& world, float dt);
+// The player's body between the screen's sides, below the display's top bar
+// and above the bottom edge; also after the frame's knocks and pushes.
+void keepPlayerOnScreen(World& world);
+// The highest the player's centre goes: his body just below the top bar.
+float playTop(const World& world);
 void spawnFlightThings(World& world);
 void moveAsteroids(World& world, float dt);
 void moveEnemies(World& world, float dt);

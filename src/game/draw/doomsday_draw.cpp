@@ -217,6 +217,7 @@ void drawDoomsdayZone(const PlayScene& scene, sf::RenderTarget& target) {
     sf::View screen = rounddraw::screenView(scene.view);
     target.setView(screen);
     drawSpace(d, time, target);
+    doomdraw::drawHelpBand(target, d);
 
     sf::View zone = screen;
     zone.setCenter(d.scrollX + 400.f, 300.f);

@@ -9,12 +9,12 @@
 
 #include "game/core/rainbow.h"
 #include "game/doomsday/doomsday.h"
+#include "game/draw/character_eyes.h"
 #include "game/draw/doomsday_draw_parts.h"
 #include "game/draw/draw_round.h"
 #include "game/draw/objects_draw_util.h"
 #include "game/draw/play_scene.h"
 #include "game/forms/forms.h"
-#include "game/core/rainbow.h"
 
 using namespace objdraw;
 using rounddraw::jitter;
@@ -25,6 +25,7 @@ constexpr float kTurn = 6.2831853f;
 const sf::Vector2f kLight(-0.6f, -0.8f);  // the light falls from the upper left
 const sf::Color kOutline(20, 16, 30);
 const sf::Color kGold(255, 220, 60);
+const sf::Color kHeroCast(150, 215, 255);  // the player's cool light in the fight
 
 float lengthOf(sf::Vector2f v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 sf::Vector2f unit(sf::Vector2f v, sf::Vector2f otherwise) {
@@ -280,6 +281,15 @@ float playerRadius(const PlayScene& scene) {
     return r > 0.f ? r : 25.f;
 }
 
+// Ahead as he flies in; at the rival once he is there; along a dash.
+void drawPlayerEyes(sf::RenderTarget& target, const PlayScene& scene, const DoomsdayState& d, float r) {
+    sf::Vector2f heading(1.f, 0.f);
+    if (d.dashTime > 0.f) heading = d.dashDirection;
+    else if (d.phase >= DoomRivalArrives && d.phase <= DoomWon) heading = d.rival - d.player;
+    drawCharacterEyes(target, d.player, r, heading, scene.world.player.playTime,
+                      int(std::max<std::size_t>(scene.world.player.body.pointCount, 3)));
+}
+
 void drawPlayer(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d, float time) {
     if (d.protection > 0.f && int(std::floor(d.protection * 12.f)) % 2 == 0) return;
     const PlayerBody& b = scene.world.player.body;
@@ -309,11 +319,14 @@ void drawPlayer(const PlayScene& scene, sf::RenderTarget& target, const Doomsday
         addGlow(glow, at, r * 2.4f, withAlpha(colour, 150), withAlpha(colour, 0), 28);
         addStar(crown, at, r * 1.5f, r * 0.9f, 12, time * 2.f, mix(colour, sf::Color::White, 0.35f));
     } else if (d.look == DoomsdayLook::Mysterious) {
-        addGlow(glow, at, r * 2.2f, sf::Color(255, 210, 70, 150), sf::Color(255, 200, 60, 0), 28);
+        // His own Mysterious Form is as golden as the rival's: a cool cast
+        // round him (icy glow, pale blue crown, white edge) keeps the two
+        // apart at a glance, against the rival's orange fire and black edge.
+        addGlow(glow, at, r * 2.2f, withAlpha(kHeroCast, 150), withAlpha(kHeroCast, 0), 28);
         for (int k = 0; k < 4; ++k)
             addStar(glow, at + polar(time * 2.5f + float(k) * kTurn / 4.f, r * 1.7f), 5.f, 1.2f, 4, 0.f,
-                    sf::Color(255, 250, 200, 200));
-        addStar(crown, at, r * 1.5f, r * 0.9f, 8, time * 2.f, mix(colour, sf::Color::White, 0.35f));
+                    sf::Color(230, 245, 255, 220));
+        addStar(crown, at, r * 1.5f, r * 0.9f, 8, time * 2.f, mix(sf::Color::White, kHeroCast, 0.6f));
     }
     target.draw(glow, sf::RenderStates(sf::BlendAdd));
     target.draw(crown);
@@ -321,15 +334,18 @@ void drawPlayer(const PlayScene& scene, sf::RenderTarget& target, const Doomsday
     // the body can be scaled to the zone's radius.
     if ((d.look == DoomsdayLook::Normal || scene.playerPicture) && b.radius > 0.f) {
         drawPlayerBodyAt(target, scene, at, r / b.radius);
+        if (!scene.playerPicture) drawPlayerEyes(target, scene, d, r);
         return;
     }
     sf::CircleShape shape(r, std::max<std::size_t>(b.pointCount, 3));
     shape.setOrigin(r, r);
     shape.setPosition(at);
     shape.setFillColor(colour);
-    shape.setOutlineThickness(2.f);
-    shape.setOutlineColor(mix(colour, sf::Color::Black, 0.45f));
+    shape.setOutlineThickness(d.look == DoomsdayLook::Mysterious ? 2.5f : 2.f);
+    shape.setOutlineColor(d.look == DoomsdayLook::Mysterious ? sf::Color(245, 250, 255)
+                                                             : mix(colour, sf::Color::Black, 0.45f));
     target.draw(shape);
+    drawPlayerEyes(target, scene, d, r);
 }
 
 }  // namespace

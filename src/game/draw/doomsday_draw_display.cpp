@@ -100,6 +100,27 @@ void drawFightDisplay(sf::RenderTarget& target, const DoomsdayState& d) {
     target.draw(va);
 }
 
+// Dark bands under the texts, so the brightest stars, the galaxy or the
+// planet's rings never show through them: the top bar (the player flies
+// below it) and, under the help, a band at the bottom (drawn under the
+// cast: he flies over it, under the help).
+const sf::Color kBand(8, 5, 22, 200);
+
+void drawTopBar(sf::RenderTarget& target) {
+    const float bottom = kDoomTopBarBottom;
+    sf::VertexArray va(sf::Triangles);
+    addRect(va, 0.f, 0.f, 800.f, bottom - 6.f, kBand);
+    rounddraw::addQuad(va, {0.f, bottom - 6.f}, {800.f, bottom - 6.f}, {800.f, bottom}, {0.f, bottom}, kBand, kBand,
+                       withAlpha(kBand, 0), withAlpha(kBand, 0));
+    rounddraw::addQuad(va, {0.f, bottom - 6.f}, {400.f, bottom - 6.f}, {400.f, bottom - 5.f}, {0.f, bottom - 5.f},
+                       sf::Color(255, 210, 110, 0), sf::Color(255, 210, 110, 90), sf::Color(255, 210, 110, 90),
+                       sf::Color(255, 210, 110, 0));
+    rounddraw::addQuad(va, {400.f, bottom - 6.f}, {800.f, bottom - 6.f}, {800.f, bottom - 5.f}, {400.f, bottom - 5.f},
+                       sf::Color(255, 210, 110, 90), sf::Color(255, 210, 110, 0), sf::Color(255, 210, 110, 0),
+                       sf::Color(255, 210, 110, 90));
+    target.draw(va);
+}
+
 void drawLine(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d) {
     if (d.lineTime <= 0.f || d.line.empty()) return;
     float fade = std::clamp(d.lineTime / 0.3f, 0.f, 1.f);
@@ -138,8 +159,19 @@ void drawLowEnergyEdge(sf::RenderTarget& target, const DoomsdayState& d, float t
     target.draw(va);
 }
 
+void drawHelpBand(sf::RenderTarget& target, const DoomsdayState& d) {
+    if (doomsdayHelp(d).empty()) return;
+    const float top = 548.f;
+    sf::VertexArray va(sf::Triangles);
+    rounddraw::addQuad(va, {0.f, top - 10.f}, {800.f, top - 10.f}, {800.f, top}, {0.f, top}, withAlpha(kBand, 0),
+                       withAlpha(kBand, 0), kBand, kBand);
+    addRect(va, 0.f, top, 800.f, 600.f - top, kBand);
+    target.draw(va);
+}
+
 void drawDoomsdayDisplay(const PlayScene& scene, sf::RenderTarget& target, const DoomsdayState& d, float time) {
     std::string title = doomsdayTitle(d);
+    if (d.phase <= DoomFlight || d.phase == DoomFight) drawTopBar(target);
     if (d.phase == DoomIntro) {
         // The zone's name fills the screen as the player flies in.
         float a = std::clamp(d.phaseTime / 0.5f, 0.f, 1.f) * std::clamp((2.8f - d.phaseTime) / 0.6f, 0.f, 1.f);

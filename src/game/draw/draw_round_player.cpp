@@ -9,6 +9,7 @@
 
 #include "game/draw/play_scene.h"
 #include "game/draw/draw_round.h"
+#include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
 #include "game/draw/draw_round_util.h"
 #include "game/core/rainbow.h"
@@ -141,6 +142,15 @@ void drawBody(sf::RenderTarget& t, const PlayScene& scene) {
     t.draw(ring);
 }
 
+// Looking the way he runs (still, the way he last ran), up as he jumps and
+// down as he falls.
+void drawEyes(sf::RenderTarget& t, const PlayScene& scene, float dir) {
+    const PlayerState& p = scene.world.player;
+    const PlayerBody& b = p.body;
+    sf::Vector2f heading(dir * std::max(p.horizontalSpeed, 60.f), p.velocityY);
+    drawCharacterEyes(t, b.position, b.radius, heading, p.playTime, int(b.pointCount));
+}
+
 }  // namespace
 
 void drawPlayerBodyAt(sf::RenderTarget& target, const PlayScene& scene, sf::Vector2f at, float scale) {
@@ -185,4 +195,5 @@ void drawRoundPlayer(sf::RenderTarget& target, const PlayScene& scene) {
     if (roller)
         drawZarnokDecoration(target, scene.world.player.body.position, scene.world.player.body.radius,
                              scene.world.player.rollAngle);
+    drawEyes(target, scene, dir);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/cast/zones.h"
+#include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
 #include "game/draw/play_display.h"
 #include "game/draw/play_scene.h"
@@ -97,6 +98,13 @@ void addNameTag(NameTags& tags, const sf::Font& font, const GhostLook& g) {
     }
 }
 
+// Each ghost blinks on its own clock, taken from its name.
+float blinkSeedOf(const std::string& name) {
+    unsigned h = 0;
+    for (unsigned char c : name) h = h * 31u + c;
+    return float(h % 1000u) / 100.f;
+}
+
 }  // namespace
 
 void drawGhosts(const PlayScene& scene, sf::RenderTarget& target) {
@@ -112,6 +120,19 @@ void drawGhosts(const PlayScene& scene, sf::RenderTarget& target) {
     target.draw(bodies.outlines);
     for (const GhostLook& g : scene.ghosts)
         if (characterName(g.table, g.index) == "Zarnok") drawZarnokDecoration(target, g.position, g.radius, g.angle);
+    sf::VertexArray eyes(sf::Triangles);
+    for (const GhostLook& g : scene.ghosts) {
+        EyesPose pose;
+        pose.centre = g.position;
+        pose.radius = g.radius;
+        pose.heading = g.heading;
+        pose.time = scene.world.player.playTime;
+        pose.points = characterPoints(g.table, g.index);
+        pose.blinkSeed = blinkSeedOf(g.name);
+        pose.alpha = 230;
+        addCharacterEyes(eyes, pose);
+    }
+    target.draw(eyes);
     if (!scene.font || tags.letters.getVertexCount() == 0) return;
     sf::RenderStates states(&scene.font->getTexture(14));
     target.draw(tags.outline, states);

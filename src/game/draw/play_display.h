@@ -10,8 +10,11 @@ void drawPlayScreen(const PlayScene& scene, sf::RenderTarget& target);
 // The boss in course space, and its title and hit-point pips in screen space.
 void drawBoss(const PlayScene& scene, sf::RenderTarget& target);
 void drawBossDisplay(const PlayScene& scene, sf::RenderTarget& target);
-// The forms' energy panel in screen space.
+// The forms' energy panel in screen space; its background, and the colour
+// its text takes for a form's colour (readable on it whatever is behind).
 void drawFormPanel(const PlayScene& scene, sf::RenderTarget& target);
+sf::Color formPanelBackground();
+sf::Color formPanelTextColour(sf::Color formColour);
 
 // A lobby round: the other players as ghosts (course space) and the
 // round's line at the top of the screen (screen space).

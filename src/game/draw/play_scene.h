@@ -22,6 +22,7 @@ struct GhostLook {
     int table = 0, index = 0;  // the ghost's character
     sf::Color fill;             // alpha is added when drawn
     float angle = 0.f;          // roll angle, for characters with features
+    sf::Vector2f heading;       // where it is going (its eyes look there); zero: straight out
     std::string name;
 };
 
