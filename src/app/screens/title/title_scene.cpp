@@ -11,6 +11,7 @@
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/text_util.h"
+#include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
 #include "game/cast/zones.h"
 
@@ -62,6 +63,8 @@ void drawRunner(const GameState& gs, sf::RenderTarget& target, float t) {
     float hop = std::fabs(std::sin(t * 5.f)) * 18.f;
     drawCharacterShape(target, gs.world.progress.world, gs.world.progress.character, {x, 518.f - radius - hop},
                        radius, x / radius);
+    drawCharacterEyes(target, {x, 518.f - radius - hop}, radius, {180.f, 0.f}, t,
+                      characterPoints(gs.world.progress.world, gs.world.progress.character));
 }
 
 sf::Color rainbow(float phase) {
