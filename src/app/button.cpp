@@ -53,7 +53,19 @@ bool buttonHit(const Button& button, sf::Vector2f p) {
            p.y < pos.y + size.y + 2.f;
 }
 
+namespace {
+
+// An opaque button's rectangle is drawn without blending: the same picture,
+// cheaper for a software renderer.
+void drawShape(const Button& button, sf::RenderTarget& target) {
+    bool opaque = button.shape.getFillColor().a == 255 &&
+                  (button.shape.getOutlineThickness() == 0.f || button.shape.getOutlineColor().a == 255);
+    target.draw(button.shape, opaque ? sf::RenderStates(sf::BlendNone) : sf::RenderStates::Default);
+}
+
+}  // namespace
+
 void drawButton(const Button& button, sf::RenderTarget& target) {
-    target.draw(button.shape);
+    drawShape(button, target);
     target.draw(button.label);
 }

@@ -9,6 +9,7 @@
 #include "game/cast/zones.h"
 #include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
+#include "game/draw/glyph_batch.h"
 #include "game/draw/play_display.h"
 #include "game/draw/play_scene.h"
 
@@ -54,48 +55,11 @@ void addBody(Bodies& bodies, const GhostLook& g, std::size_t count, sf::Color fi
     }
 }
 
-// Name tags of every ghost in two batches sharing the font's texture: the
-// black outlines, then the white letters (two draws however many ghosts).
-struct NameTags {
-    sf::VertexArray outline{sf::Triangles};
-    sf::VertexArray letters{sf::Triangles};
-};
-
-// One glyph as a text draws it: a pixel of padding round its picture, and
-// an outline glyph moved back by its thickness.
-void addGlyph(sf::VertexArray& va, const sf::Glyph& g, sf::Vector2f pen, sf::Color colour, float outline) {
-    constexpr float pad = 1.f;
-    float left = pen.x + g.bounds.left - pad - outline, top = pen.y + g.bounds.top - pad - outline;
-    float right = pen.x + g.bounds.left + g.bounds.width + pad - outline;
-    float bottom = pen.y + g.bounds.top + g.bounds.height + pad - outline;
-    float tx = float(g.textureRect.left) - pad, ty = float(g.textureRect.top) - pad;
-    float tr = float(g.textureRect.left + g.textureRect.width) + pad;
-    float tb = float(g.textureRect.top + g.textureRect.height) + pad;
-    sf::Vertex quad[6] = {{{left, top}, colour, {tx, ty}},     {{right, top}, colour, {tr, ty}},
-                          {{left, bottom}, colour, {tx, tb}},  {{left, bottom}, colour, {tx, tb}},
-                          {{right, top}, colour, {tr, ty}},    {{right, bottom}, colour, {tr, tb}}};
-    for (const sf::Vertex& v : quad) va.append(v);
-}
-
 // One name centred over its ghost, 14-point, white with a 2-px black outline.
-void addNameTag(NameTags& tags, const sf::Font& font, const GhostLook& g) {
-    constexpr unsigned kSize = 14;
-    float width = 0.f;
-    sf::Uint32 previous = 0;
-    for (unsigned char c : g.name) {
-        width += font.getKerning(previous, c, kSize) + font.getGlyph(c, kSize, false).advance;
-        previous = c;
-    }
+void addNameTag(GlyphBatch& tags, const GhostLook& g) {
+    float width = glyphLineWidth(tags, g.name);
     sf::Vector2f pen(std::round(g.position.x - width / 2.f), std::round(g.position.y - g.radius - 8.f));
-    previous = 0;
-    for (unsigned char c : g.name) {
-        pen.x += font.getKerning(previous, c, kSize);
-        addGlyph(tags.outline, font.getGlyph(c, kSize, false, 2.f), pen, sf::Color(0, 0, 0, 200), 2.f);
-        const sf::Glyph& glyph = font.getGlyph(c, kSize, false);
-        addGlyph(tags.letters, glyph, pen, sf::Color(255, 255, 255, 230), 0.f);
-        pen.x += glyph.advance;
-        previous = c;
-    }
+    addGlyphLine(tags, g.name, pen, sf::Color(255, 255, 255, 230), sf::Color(0, 0, 0, 200));
 }
 
 // Each ghost blinks on its own clock, taken from its name.
@@ -109,12 +73,10 @@ float blinkSeedOf(const std::string& name) {
 
 void drawGhosts(const PlayScene& scene, sf::RenderTarget& target) {
     Bodies bodies;
-    NameTags tags;
     for (const GhostLook& g : scene.ghosts) {
         sf::Color fill = g.fill;
         fill.a = kGhostAlpha;
         addBody(bodies, g, std::size_t(characterPoints(g.table, g.index)), fill, sf::Color(255, 255, 255, 120));
-        if (scene.font) addNameTag(tags, *scene.font, g);
     }
     target.draw(bodies.fills);
     target.draw(bodies.outlines);
@@ -133,10 +95,10 @@ void drawGhosts(const PlayScene& scene, sf::RenderTarget& target) {
         addCharacterEyes(eyes, pose);
     }
     target.draw(eyes);
-    if (!scene.font || tags.letters.getVertexCount() == 0) return;
-    sf::RenderStates states(&scene.font->getTexture(14));
-    target.draw(tags.outline, states);
-    target.draw(tags.letters, states);
+    if (!scene.font) return;
+    GlyphBatch tags{*scene.font, 14, 2.f};  // the name tags, however many, in two draws
+    for (const GhostLook& g : scene.ghosts) addNameTag(tags, g);
+    drawGlyphBatch(tags, target);
 }
 
 void drawLobbyLine(const PlayScene& scene, sf::RenderTarget& target) {

@@ -13,48 +13,52 @@
 #include "app/text_util.h"
 #include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
+#include "game/draw/glyph_batch.h"
 #include "game/cast/zones.h"
 
 namespace {
+
+constexpr float kGroundTop = 520.f;
 
 sf::Color mix(sf::Color a, sf::Color b, float f) {
     auto lerp = [f](sf::Uint8 x, sf::Uint8 y) { return sf::Uint8(float(x) + (float(y) - float(x)) * f); };
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
-void drawGradient(sf::RenderTarget& target, sf::Color top, sf::Color bottom) {
-    sf::VertexArray sky(sf::Quads, 4);
-    sky[0] = sf::Vertex({0.f, 0.f}, top);
-    sky[1] = sf::Vertex({800.f, 0.f}, top);
-    sky[2] = sf::Vertex({kScreenWidth, kScreenHeight}, bottom);
-    sky[3] = sf::Vertex({0.f, 600.f}, bottom);
-    target.draw(sky);
+// The sky, the hills and the ground are opaque and go out in one draw
+// without blending: a software renderer pays for every draw and does
+// unblended pixels at a fraction of the cost.
+void addQuad(sf::VertexArray& va, sf::FloatRect r, sf::Color top, sf::Color bottom) {
+    sf::Vertex a({r.left, r.top}, top), b({r.left + r.width, r.top}, top);
+    sf::Vertex c({r.left + r.width, r.top + r.height}, bottom), d({r.left, r.top + r.height}, bottom);
+    for (const sf::Vertex& v : {a, b, c, a, c, d}) va.append(v);
 }
 
-void drawHills(sf::RenderTarget& target, float t) {
-    // Two rows of rolling hills drifting at different speeds, then the ground strip.
+// Two rows of rolling hills drifting at different speeds, down to the ground.
+void addHills(sf::VertexArray& va, float t) {
     const sf::Color rows[2] = {sf::Color(70, 150, 90), sf::Color(50, 125, 70)};
     for (int row = 0; row < 2; ++row) {
-        sf::VertexArray hills(sf::TriangleStrip);
         float speed = row == 0 ? 8.f : 20.f;
         float base = row == 0 ? 470.f : 500.f;
-        for (int x = 0; x <= 800; x += 10) {
+        auto height = [&](int x) {
             float fx = float(x) + t * speed;
-            float h = base - 30.f * std::sin(fx / (row == 0 ? 130.f : 90.f)) -
-                      14.f * std::sin(fx / 47.f + float(row));
-            hills.append(sf::Vertex({float(x), h}, rows[row]));
-            hills.append(sf::Vertex({float(x), 600.f}, rows[row]));
+            return base - 30.f * std::sin(fx / (row == 0 ? 130.f : 90.f)) - 14.f * std::sin(fx / 47.f + float(row));
+        };
+        for (int x = 0; x < 800; x += 10) {
+            sf::Vertex topLeft({float(x), height(x)}, rows[row]), topRight({float(x + 10), height(x + 10)}, rows[row]);
+            sf::Vertex bottomLeft({float(x), kGroundTop}, rows[row]), bottomRight({float(x + 10), kGroundTop}, rows[row]);
+            for (const sf::Vertex& v : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) va.append(v);
         }
-        target.draw(hills);
     }
-    sf::RectangleShape ground({800.f, 80.f});
-    ground.setPosition(0.f, 520.f);
-    ground.setFillColor(sf::Color(150, 105, 60));
-    target.draw(ground);
-    sf::RectangleShape edge({800.f, 10.f});
-    edge.setPosition(0.f, 518.f);
-    edge.setFillColor(sf::Color(90, 200, 80));
-    target.draw(edge);
+}
+
+void drawBackdrop(sf::RenderTarget& target, const SkyColours& sky, float t) {
+    sf::VertexArray va(sf::Triangles);
+    addQuad(va, {0.f, 0.f, 800.f, kGroundTop}, sky.top, sky.bottom);
+    addHills(va, t);
+    addQuad(va, {0.f, kGroundTop, 800.f, 600.f - kGroundTop}, sf::Color(150, 105, 60), sf::Color(150, 105, 60));
+    addQuad(va, {0.f, 518.f, 800.f, 10.f}, sf::Color(90, 200, 80), sf::Color(90, 200, 80));
+    target.draw(va, sf::RenderStates(sf::BlendNone));
 }
 
 void drawRunner(const GameState& gs, sf::RenderTarget& target, float t) {
@@ -74,48 +78,43 @@ sf::Color rainbow(float phase) {
     return {sf::Uint8(80 + 175 * r), sf::Uint8(80 + 175 * g), sf::Uint8(80 + 175 * b)};
 }
 
+// The big rainbow letters, each on its own wave, in two draws.
 void drawTitleLetters(const GameState& gs, sf::RenderTarget& target, float t) {
     const std::string title = "ZELKLAND";
-    const unsigned size = 78;
+    GlyphBatch letters{gs.font, 78, 5.f};
     float width = 0.f;
-    std::vector<float> advances;
-    for (char c : title) {
-        float a = gs.font.getGlyph(sf::Uint32(c), size, false, 5.f).advance;
-        advances.push_back(a);
-        width += a;
-    }
+    for (char c : title) width += gs.font.getGlyph(sf::Uint32(c), letters.size, false, 5.f).advance;
     float x = 400.f - width / 2.f;
     for (size_t i = 0; i < title.size(); ++i) {
-        sf::Text letter(std::string(1, title[i]), gs.font, size);
-        letter.setFillColor(rainbow(t * 2.f + float(i) * 0.7f));
-        letter.setOutlineColor(sf::Color(20, 10, 50));
-        letter.setOutlineThickness(5.f);
-        letter.setPosition(x, 40.f + 10.f * std::sin(t * 3.f + float(i) * 0.6f));
-        target.draw(letter);
-        x += advances[i];
+        sf::Vector2f pen(x, 40.f + 10.f * std::sin(t * 3.f + float(i) * 0.6f));
+        pen.y += float(letters.size);  // sf::Text's pen stands on the line, a size below its position
+        addGlyph(letters, sf::Uint32(title[i]), pen, rainbow(t * 2.f + float(i) * 0.7f), sf::Color(20, 10, 50));
+        x += gs.font.getGlyph(sf::Uint32(title[i]), letters.size, false, 5.f).advance;
     }
+    drawGlyphBatch(letters, target);
 }
 
+// The line under the title, and the achievements and version at the foot,
+// each size in one glyph batch (two draws).
 void drawTitleTexts(const GameState& gs, sf::RenderTarget& target) {
-    sf::Text subtitle = centredText(gs.font, "Collect the Secret Stones - save every zone!", 22,
-                                    {400.f, 168.f}, sf::Color::White);
-    subtitle.setOutlineColor(sf::Color(20, 10, 50));
-    subtitle.setOutlineThickness(2.f);
-    target.draw(subtitle);
+    GlyphBatch subtitle{gs.font, 22, 2.f};
+    const std::string tagline = "Collect the Secret Stones - save every zone!";
+    sf::FloatRect tb = sf::Text(tagline, gs.font, 22).getLocalBounds();
+    sf::Vector2f pen(std::round(400.f - tb.width / 2.f - tb.left), std::round(168.f - tb.height / 2.f - tb.top) + 22.f);
+    addGlyphLine(subtitle, tagline, pen, sf::Color::White, sf::Color(20, 10, 50));
+    drawGlyphBatch(subtitle, target);
 
+    GlyphBatch foot{gs.font, 16, 2.f};
     std::string line = "Achievements " + std::to_string(unlockedCount(gs.achievements)) + "/" +
                        std::to_string(kAchievementCount);
     if (enabledModCount(gs) > 0) line += "     Mods on: " + std::to_string(enabledModCount(gs));
-    sf::Text status = centredText(gs.font, line, 16, {400.f, 580.f}, sf::Color(255, 230, 140));
-    status.setOutlineColor(sf::Color::Black);
-    status.setOutlineThickness(2.f);
-    target.draw(status);
-
-    sf::Text version("v1.1", gs.font, 16);
-    version.setFillColor(sf::Color(220, 220, 240));
-    sf::FloatRect vb = version.getLocalBounds();
-    version.setPosition(800.f - vb.width - vb.left - 10.f, 600.f - vb.height - vb.top - 8.f);
-    target.draw(version);
+    sf::FloatRect lb = sf::Text(line, gs.font, 16).getLocalBounds();
+    pen = {std::round(400.f - lb.width / 2.f - lb.left), std::round(580.f - lb.height / 2.f - lb.top) + 16.f};
+    addGlyphLine(foot, line, pen, sf::Color(255, 230, 140), sf::Color::Black);
+    sf::FloatRect vb = sf::Text("v1.1", gs.font, 16).getLocalBounds();
+    pen = {800.f - vb.width - vb.left - 10.f, 600.f - vb.height - vb.top - 8.f + 16.f};
+    addGlyphLine(foot, "v1.1", pen, sf::Color(220, 220, 240), sf::Color::Transparent);  // no outline
+    drawGlyphBatch(foot, target);
 }
 
 }  // namespace
@@ -132,9 +131,7 @@ SkyColours titleSkyAt(float t) {
 
 void drawTitleScene(const GameState& gs, sf::RenderTarget& target) {
     float t = gs.animationClock.getElapsedTime().asSeconds();
-    SkyColours sky = titleSkyAt(t);
-    drawGradient(target, sky.top, sky.bottom);
-    drawHills(target, t);
+    drawBackdrop(target, titleSkyAt(t), t);
     drawRunner(gs, target, t);
     if (!gs.fontLoaded) return;
     drawTitleLetters(gs, target, t);
