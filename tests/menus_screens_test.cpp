@@ -1,6 +1,9 @@
 // Title, options, extras, save slots and the new-game screen.
 #include "app/saved_files.h"
 #include "game/cast/zones.h"
+#include "app/status.h"
+#include "app/screen_table.h"
+#include "app/installed_mods.h"
 #include "menus_fixture.h"
 
 TEST_F(MenuTest, ButtonHitCountsTheTwoPixelOutline) {
@@ -246,4 +249,45 @@ TEST_F(MenuTest, WorldArrowsResetTheCharacterAndCharacterArrowsWrap) {
     click(b.worldPrev);
     click(b.characterPrev);
     EXPECT_EQ(gs.world.progress.character, 4);  // "Zarnok", last of world 0
+}
+
+namespace {
+
+// Every rectangle a status message must keep clear of on the shown screen:
+// its buttons (or the pause menu's) and what the screen adds.
+std::vector<sf::FloatRect> buttonRects(const GameState& gs) {
+    std::vector<sf::FloatRect> rects;
+    for (const Button* b : padButtons(gs)) rects.push_back(b->shape.getGlobalBounds());
+    if (auto keep = screenRow(gs.screen).keepClear) keep(gs, rects);
+    return rects;
+}
+
+}  // namespace
+
+// The status message (achievement pop-ups too) never covers a button: it
+// stands at the bottom where that is free, else in a place of its own.
+TEST_F(MenuTest, StatusMessagesStandClearOfEveryButton) {
+    for (int i = 0; i < 12; ++i) app.write("mods/mod" + std::to_string(i) + ".txt", "name: Mod " + std::to_string(i));
+    struct Case {
+        Screen screen;
+        bool paused;
+        sf::Vector2f expected;  // where the panel stands
+    };
+    const Case cases[] = {{Screen::Title, false, {180.f, 530.f}},  {Screen::Options, false, {350.f, 530.f}},
+                          {Screen::Mods, false, {180.f, 8.f}},     {Screen::Maker, false, {180.f, 120.f}},
+                          {Screen::Playing, true, {180.f, 530.f}}, {Screen::SaveSlots, false, {180.f, 530.f}},
+                          {Screen::Controls, false, {180.f, 8.f}}};
+    for (const Case& c : cases) {
+        gs.screen = c.screen;
+        gs.paused = c.paused;
+        if (c.screen == Screen::Mods) rescanMods(gs);
+        frame();
+        gs.paused = c.paused;
+        sf::FloatRect panel = statusPanelRect(gs);
+        EXPECT_EQ(sf::Vector2f(panel.left, panel.top), c.expected) << "screen " << int(c.screen);
+        std::vector<sf::FloatRect> rects = buttonRects(gs);
+        EXPECT_FALSE(rects.empty()) << int(c.screen);
+        for (const sf::FloatRect& r : rects)
+            EXPECT_FALSE(panel.intersects(r)) << "screen " << int(c.screen) << " button at " << r.left << "," << r.top;
+    }
 }

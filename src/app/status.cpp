@@ -16,9 +16,10 @@ namespace {
 constexpr float kStatusTextWidth = 375.f;  // the panel's width right of the badge
 constexpr float kPanelLeft = 180.f, kPanelWidth = 440.f, kPanelHeight = 58.f;
 constexpr float kBottomTop = 530.f;
-// Where the panel may stand, in order: the bottom, the top, below a top bar,
-// the middle.
-constexpr float kPanelTops[] = {kBottomTop, 8.f, 120.f, 271.f};
+// Where the panel may stand, in order: the bottom's middle, the bottom's
+// right (clear of a Back button), the top, below a top bar, the middle.
+const sf::Vector2f kPanelPlaces[] = {{kPanelLeft, kBottomTop}, {350.f, kBottomTop}, {kPanelLeft, 8.f},
+                                         {kPanelLeft, 120.f}, {kPanelLeft, 271.f}};
 
 std::vector<sf::FloatRect> rectsToKeepClear(const GameState& gs) {
     std::vector<sf::FloatRect> rects;
@@ -31,8 +32,8 @@ std::vector<sf::FloatRect> rectsToKeepClear(const GameState& gs) {
 
 sf::FloatRect statusPanelRect(const GameState& gs) {
     std::vector<sf::FloatRect> rects = rectsToKeepClear(gs);
-    for (float top : kPanelTops) {
-        sf::FloatRect panel(kPanelLeft, top, kPanelWidth, kPanelHeight);
+    for (sf::Vector2f place : kPanelPlaces) {
+        sf::FloatRect panel(place.x, place.y, kPanelWidth, kPanelHeight);
         bool covers = false;
         for (const sf::FloatRect& r : rects) covers = covers || panel.intersects(r);
         if (!covers) return panel;
@@ -56,7 +57,7 @@ void drawStatus(const GameState& gs, sf::RenderTarget& target) {
     sf::FloatRect place = statusPanelRect(gs);
     // At the bottom it rises from the edge; elsewhere it drops in a little.
     float top = place.top == kBottomTop ? 600.f - 70.f * s : place.top - 12.f * (1.f - s);
-    sf::Vector2f panel(kPanelLeft, top);
+    sf::Vector2f panel(place.left, top);
 
     sf::RectangleShape box({kPanelWidth, kPanelHeight});
     box.setPosition(panel);
