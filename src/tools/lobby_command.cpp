@@ -1,12 +1,13 @@
-// zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P] [--seconds S]
+// zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P] [--finish-after T] [--seconds S]
 // zelktool lobby host --global [--seconds S]
 // zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]
 // zelktool lobby browse [--seconds S]
 // The lobby without a window, at 60 ticks a second, printing one line per
 // lobby event and per change of the player list. A host starts a round N
-// seconds after launch, or once P players (the host too) are in; a joined player walks along a line, sending its
-// position 20 times a second, and reports its finish T seconds after each
-// round start. A Global host asks the internet and the router as the game
+// seconds after launch, or once P players (the host too) are in; a joined
+// player walks along a line, sending its position 20 times a second, and
+// reports its finish T seconds after each round start (a host given
+// --finish-after reports its own finish the same way). A Global host asks the internet and the router as the game
 // does, prints the invite code and the words for what the network allows,
 // and ends. Every run ends by itself after S seconds (10 by default, 40 for
 // a Global host). Ports, beacon addresses, the router's search address and
@@ -27,7 +28,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P] [--seconds S]\n"
+    "usage: zelktool lobby host [--port P] [--mode race|together] [--start-after N] [--start-with P]\n"
+    "                           [--finish-after T] [--seconds S]\n"
     "       zelktool lobby host --global [--seconds S]\n"
     "       zelktool lobby join A.B.C.D PORT NAME [--finish-after T] [--seconds S]\n"
     "       zelktool lobby browse [--seconds S]\n";

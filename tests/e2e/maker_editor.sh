@@ -2,7 +2,8 @@
 # Extras -> Zelk Maker with real clicks: ground painted, a spring placed on
 # the ground, ground painted across columns by a drag with the left button
 # held and erased by one with the right, and Save writes maker1.txt with all
-# of it.
+# of it. Play tests the course; its pause menu offers no Act Select (a maker
+# test has no acts to pick) and its last button goes back to the editor.
 source "$(dirname "$0")/lib/common.bash"
 command -v xdotool >/dev/null || fail "xdotool is not installed (setup.sh installs it)"
 ensure_display
@@ -40,5 +41,21 @@ heights=$(sed -n 2p "$FILE")
 [ "$(echo "$heights" | awk '{print ($13 < 8 && $14 < 8)}')" = 1 ] || fail "the right drag did not erase columns 12 and 13: $heights"
 [ "$(sed -n 3p "$FILE")" = 2 ] || fail "not two items: $(cat "$FILE")"
 grep -qx "3 10 12" "$FILE" || fail "no spring at column 10: $(cat "$FILE")"
+
+BUTTON="55,55,85"  # every menu button's fill
+pixel() {
+    import -window "$win" "$WORK/shot.png"
+    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
+}
+click 649 570   # Play
+xdotool key --window "$win" Escape
+for _ in $(seq 1 30); do [ "$(pixel 305 195)" = "$BUTTON" ] && break; sleep 0.1; done
+[ "$(pixel 305 195)" = "$BUTTON" ] || fail "no pause menu over the maker test"
+[ "$(pixel 305 420)" != "$BUTTON" ] || fail "the maker test's pause menu shows Act Select"
+click 400 438   # where Act Select would be: nothing happens
+[ "$(pixel 305 195)" = "$BUTTON" ] || fail "a click where Act Select would be left the pause menu"
+click 400 496   # Back to Editor
+for _ in $(seq 1 30); do [ "$(pixel 30 30)" != "$BUTTON" ] && [ "$(pixel 305 195)" != "$BUTTON" ] && break; sleep 0.1; done
+[ "$(pixel 305 195)" != "$BUTTON" ] || fail "Back to Editor did not leave the pause menu"
 stop_game
 echo ok
