@@ -44,10 +44,11 @@ void drawName(sf::RenderTarget& target, const sf::Font& font, const std::string&
     text.setOutlineThickness(2.f);
     text.setOutlineColor(sf::Color(0, 0, 0, 200));
     sf::FloatRect b = text.getLocalBounds();
-    // Beside the arrow, on the screen's side of it, kept inside the screen.
-    sf::Vector2f at = tip - direction * (kArrowLength + 14.f);
-    float x = std::clamp(at.x - b.width / 2.f, 4.f, 796.f - b.width);
-    float y = std::clamp(at.y - b.height / 2.f - b.top, 4.f, 596.f - b.height - b.top);
+    // Behind the arrow, on the screen's side of it, clear of it, kept inside the screen.
+    float halfAlong = std::fabs(direction.x) * b.width / 2.f + std::fabs(direction.y) * b.height / 2.f;
+    sf::Vector2f centre = tip - direction * (kArrowLength + 6.f + halfAlong);
+    float x = std::clamp(centre.x - b.width / 2.f - b.left, 4.f, 796.f - b.width);
+    float y = std::clamp(centre.y - b.height / 2.f - b.top, 4.f, 596.f - b.height - b.top);
     text.setPosition(std::round(x), std::round(y));
     target.draw(text);
 }
