@@ -42,6 +42,12 @@ void buildMenus(GameState& gs) {
     refreshMenuLabels(gs);
 }
 
+void drawScreenButtons(const GameState& gs, sf::RenderTarget& target) {
+    std::vector<const Button*> buttons;
+    if (auto list = screenRow(gs.screen).padButtons) list(gs, buttons);
+    for (const Button* button : buttons) drawButton(*button, target);
+}
+
 void refreshMenuLabels(GameState& gs) {
     MenuState& m = gs.menus;
     if (!m.built) return;

@@ -96,6 +96,8 @@ VolumeRow makeVolumeRow(const ButtonMaker& make, const std::string& label, float
 
 // Makes every screen's buttons and the pause menu's (start-up, after the font loads).
 void buildMenus(GameState& gs);
+// Draws the shown screen's buttons, those its pad list names.
+void drawScreenButtons(const GameState& gs, sf::RenderTarget& target);
 
 // Every frame: labels that follow the game state (toggles, volumes, slots,
 // the pause menu's last button).

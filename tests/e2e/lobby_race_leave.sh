@@ -16,14 +16,6 @@ BUTTON="55,55,85"
 GEM="90,230,255"
 ACCENT="(255,230,140)"  # the lobby page's waiting line
 
-pixel() {
-    import -window "$win" "$WORK/shot.png"
-    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
-}
-wait_pixel() {  # wait_pixel X Y COLOUR WHAT: up to 10 s
-    for _ in $(seq 1 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return 0; sleep 0.2; done
-    fail "$4 (pixel $1,$2 is $(pixel "$1" "$2"), not $3)"
-}
 # Accent pixels on the waiting line's second line.
 second_line() {
     import -window "$win" -crop 310x24+470+414 "$WORK/line.png"

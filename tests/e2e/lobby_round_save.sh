@@ -18,14 +18,6 @@ printf '%s' "Joiner" >"$APPDATA/Zelkland/player_name.txt"
 BUTTON="55,55,85"  # every menu button's fill
 GEM="90,230,255"   # the play screen's gem counter
 
-pixel() {
-    import -window "$win" "$WORK/shot.png"
-    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
-}
-wait_pixel() {  # wait_pixel X Y COLOUR WHAT: up to 10 s
-    for _ in $(seq 1 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return 0; sleep 0.2; done
-    fail "$4 (pixel $1,$2 is $(pixel "$1" "$2"), not $3)"
-}
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
 
 start_game

@@ -43,10 +43,6 @@ heights=$(sed -n 2p "$FILE")
 grep -qx "3 10 12" "$FILE" || fail "no spring at column 10: $(cat "$FILE")"
 
 BUTTON="55,55,85"  # every menu button's fill
-pixel() {
-    import -window "$win" "$WORK/shot.png"
-    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
-}
 click 649 570   # Play
 xdotool key --window "$win" Escape
 for _ in $(seq 1 30); do [ "$(pixel 305 195)" = "$BUTTON" ] && break; sleep 0.1; done

@@ -12,11 +12,6 @@ ensure_display
 SLOT=$APPDATA/Zelkland/save1.txt
 BUTTON="55,55,85"  # fill of every menu button
 
-# The colour of one pixel of the window, as "r,g,b".
-pixel() {
-    import -window "$win" "$WORK/shot.png"
-    convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
-}
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.5; }
 open_game() {
     start_game

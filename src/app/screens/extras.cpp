@@ -31,9 +31,7 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
 
 void drawButtons(const GameState& gs, sf::RenderTarget& target) {
     drawScreenHeading(gs, target, "EXTRAS");
-    std::vector<const Button*> buttons;
-    padButtons(gs, buttons);
-    for (const Button* button : buttons) drawButton(*button, target);
+    drawScreenButtons(gs, target);
 }
 
 }  // namespace

@@ -71,9 +71,7 @@ void draw(const GameState& gs, sf::RenderTarget& target) {
     target.draw(menus::outlinedText(gs, characterAbilityLine(world, character), 17, {400.f, 356.f},
                                     sf::Color(225, 225, 245), 2.f, sf::Color(20, 10, 50)));
     drawCharacterShape(target, world, character, {400.f, 402.f}, 28.f, 0.f);
-    std::vector<const Button*> buttons;
-    padButtons(gs, buttons);
-    for (const Button* button : buttons) drawButton(*button, target);
+    drawScreenButtons(gs, target);
 }
 
 }  // namespace

@@ -75,3 +75,16 @@ wait_status() {  # wait_status TEXT [SECONDS]
     for _ in $(seq 1 $((${2:-3} * 10))); do grep -qF "$1" "$ZELKLAND_STATUS_LOG" 2>/dev/null && return 0; sleep 0.1; done
     fail "no \"$1\" on the status line: $(cat "$ZELKLAND_STATUS_LOG" 2>&1)"
 }
+
+# The colour of one pixel of the game's window ($win), as "r,g,b".
+pixel() {
+    import -window "$win" "$WORK/pixel.png"
+    convert "$WORK/pixel.png" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p' | head -1
+}
+
+# Waits up to 10 s for a pixel of the window to take a colour.
+wait_pixel() {  # wait_pixel X Y COLOUR WHAT
+    for _ in $(seq 1 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return 0; sleep 0.2; done
+    fail "$4 (pixel $1,$2 is $(pixel "$1" "$2"), not $3)"
+}

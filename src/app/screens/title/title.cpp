@@ -31,12 +31,6 @@ void padButtons(const GameState& gs, std::vector<const Button*>& list) {
     for (const Button* button : {&b.play, &b.multiplayer, &b.options, &b.extras, &b.mods}) list.push_back(button);
 }
 
-void drawButtons(const GameState& gs, sf::RenderTarget& target) {
-    std::vector<const Button*> buttons;
-    padButtons(gs, buttons);
-    for (const Button* button : buttons) drawButton(*button, target);
-}
-
 }  // namespace
 
 const ScreenRow kTitleScreen = [] {
@@ -45,7 +39,7 @@ const ScreenRow kTitleScreen = [] {
     row.padButtons = padButtons;
     row.menuClick = click;
     row.draw = drawTitleScene;
-    row.drawButtons = drawButtons;
+    row.drawButtons = drawScreenButtons;
     row.music = MusicRule::Menu;
     return row;
 }();
