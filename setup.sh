@@ -83,8 +83,7 @@ case "${1:-}" in
     test-package)
         install_missing "${PACKAGING[@]}"
         build_package
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
-            bash tests/package/deb_package.sh build/package/zelkland_*_amd64.deb
+        bash tests/package/deb_package.sh build/package/zelkland_*_amd64.deb
         ;;
     *)
         echo "usage: $0 play|test|sanitize|package|test-package" >&2
