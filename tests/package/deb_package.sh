@@ -74,12 +74,7 @@ export ZELKLAND_STATUS_LOG=$WORK/status.log ZELKLAND_PLAY_EVERY_SONG=$WORK/songs
 start_game "$WORK/Packed.zelkmod"
 win=$(wait_window)
 wait_status "Mod installed and turned on!" 20
-for _ in $(seq 1 300); do
-    [ -e "$WORK/songs" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited: $(cat "$WORK/game.err")"
-    sleep 0.1
-done
-[ -e "$WORK/songs" ] || fail "the game did not play its songs within 30 s"
+wait_file "$WORK/songs" 30 "the game did not play its songs"
 [ -n "$(find "$APPDATA/Zelkland/mods/Packed" -name mod.txt 2>/dev/null)" ] ||
     fail "the pack was not installed: $(ls -R "$APPDATA")"
 import -window "$win" "$WORK/title.png"

@@ -75,3 +75,13 @@ wait_status() {  # wait_status TEXT [SECONDS]
     for _ in $(seq 1 $((${2:-3} * 10))); do grep -qF "$1" "$ZELKLAND_STATUS_LOG" 2>/dev/null && return 0; sleep 0.1; done
     fail "no \"$1\" on the status line: $(cat "$ZELKLAND_STATUS_LOG" 2>&1)"
 }
+
+# Waits up to SECONDS for FILE to appear while the game runs.
+wait_file() {  # wait_file FILE SECONDS WHAT
+    for _ in $(seq 1 $(($2 * 10))); do
+        [ -e "$1" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited: $(cat "$WORK/game.err")"
+        sleep 0.1
+    done
+    fail "$3 within $2 s"
+}
