@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libsfml-dev libx11-dev libarchive-dev fonts-liberation
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils imagemagick
-          xdotool iproute2 chromium desktop-file-utils appstream)
+          xdotool iproute2 chromium desktop-file-utils appstream man-db)
 # Building and checking the package: cpack computes its dependencies with
 # dpkg-shlibdeps (dpkg-dev), which finds the binaries with file.
 PACKAGING=(dpkg-dev file lintian)
