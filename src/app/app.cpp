@@ -14,6 +14,7 @@
 #include "app/screenshot.h"
 #include "app/sound.h"
 #include "app/startup.h"
+#include "app/version.h"
 #include "app/window.h"
 #include "game/draw/wings.h"
 #include "platform/display.h"
@@ -92,6 +93,12 @@ void readHeldKeys(GameState& gs) {
 }  // namespace
 
 int runGame(int argc, char** argv) {
+    // "zelkland --version" alone asks for the version: no display, no lock,
+    // no player files. Any other argument is a file to install.
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << "zelkland " << gameVersion() << "\n";
+        return 0;
+    }
     StartupClock startup;
     installCloseSignals();  // before any file is read: SIGTERM works from the first instant
     std::vector<std::string> files = absoluteArguments(argc, argv);  // before leaving the current folder

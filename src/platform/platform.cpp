@@ -10,8 +10,15 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef ZELK_INSTALL_LIBDIR
-#define ZELK_INSTALL_LIBDIR "lib"
+// Where an install puts the data and our own modules, from the folder it
+// puts the programs in: the build defines them for this file from the
+// install layout (bin/ and share/zelkland/, or the Debian package's games/
+// and share/games/zelkland/), relative so the installed tree can move.
+#ifndef ZELK_DATA_FROM_PROGRAMS
+#define ZELK_DATA_FROM_PROGRAMS "../share/zelkland"
+#endif
+#ifndef ZELK_MODULES_FROM_PROGRAMS
+#define ZELK_MODULES_FROM_PROGRAMS "../lib/zelkland"
 #endif
 
 namespace fs = std::filesystem;
@@ -57,7 +64,7 @@ std::string shippedFilePath(const std::string& relative) {
     const std::string folder = programFolder();
     if (folder.empty()) return relative;
     fs::path program = folder;
-    fs::path data = program.parent_path() / "share" / "zelkland";
+    fs::path data = (program / ZELK_DATA_FROM_PROGRAMS).lexically_normal();
     // Beside the program (a tool started from elsewhere), then the installed
     // data folder keeping sub-folders (wings/...), then by file name alone
     // (docs/mods.html is installed as share/zelkland/mods.html).
@@ -73,7 +80,8 @@ std::string shippedProgramFile(const std::string& name) {
     if (folder.empty()) return {};
     const fs::path program = folder;
     std::error_code ec;
-    for (const fs::path& candidate : {program / name, program.parent_path() / ZELK_INSTALL_LIBDIR / "zelkland" / name})
+    const fs::path modules = (program / ZELK_MODULES_FROM_PROGRAMS).lexically_normal();
+    for (const fs::path& candidate : {program / name, modules / name})
         if (fs::is_regular_file(candidate, ec)) return candidate.string();
     return {};
 }

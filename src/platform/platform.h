@@ -20,14 +20,16 @@ std::string programFolder();
 std::string fontPath();
 
 // A file that ships with the game (the modding guide): beside the program,
-// else in the installed data folder (<prefix>/share/zelkland/). The path
+// else in the installed data folder (<prefix>/share/zelkland/, or
+// /usr/share/games/zelkland/ from the package). The path
 // as it is given when neither holds it.
 std::string shippedFilePath(const std::string& relative);
 
 // A program or module of ours that ships with the game (the sound module,
 // the unpacking worker): beside the program (a build, or a copy of the
 // game folder), else in the install's own library folder
-// (<prefix>/lib/zelkland/). Empty when neither holds it.
+// (<prefix>/lib/zelkland/, or /usr/lib/games/zelkland/ from the package).
+// Empty when neither holds it.
 std::string shippedProgramFile(const std::string& name);
 
 // Opens a web address or a folder with the desktop's default program,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: the programs, the sound module, their data, the
-# menu entry, icons, metainfo and pack file type land where the desktop
+# manual pages, the menu entry, icons, metainfo and pack file type land where the desktop
 # looks, the validators accept them, and the installed game and tool find
 # the wing pictures and the modding guide in the installed data folder.
 source "$(dirname "$0")/lib/common.bash"
@@ -18,7 +18,8 @@ done
 [ -x "$PREFIX/lib/zelkland/zelkland-unpack" ] || fail "the unpacking worker is not installed in lib/zelkland"
 for f in share/zelkland/mods.html share/zelkland/wings/wing_frame1_down.png share/zelkland/wings/wing_frame4_up.png \
          share/applications/zelkland.desktop share/metainfo/io.github.zelkland.Zelkland.metainfo.xml \
-         share/mime/packages/zelkland.xml share/icons/hicolor/scalable/apps/zelkland.svg; do
+         share/mime/packages/zelkland.xml share/icons/hicolor/scalable/apps/zelkland.svg \
+         share/man/man6/zelkland.6.gz share/man/man6/zelktool.6.gz; do
     [ -s "$PREFIX/$f" ] || fail "$f is not installed"
 done
 for size in 48 128 256; do

@@ -9,12 +9,7 @@ export ZELKLAND_FIRST_FRAME_LOG=$WORK/first-frame
 export ZELKLAND_PLAY_EVERY_SONG=$WORK/songs
 start_game
 wait_window >/dev/null
-for _ in $(seq 1 300); do
-    [ -e "$WORK/songs" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited: $(cat "$WORK/game.err")"
-    sleep 0.1
-done
-[ -e "$WORK/songs" ] || fail "every song did not play within 30 s"
+wait_file "$WORK/songs" 30 "every song did not play"
 [ "$(cat "$WORK/songs")" = "songs 18" ] || fail "song tour: $(cat "$WORK/songs")"
 
 log=$WORK/first-frame

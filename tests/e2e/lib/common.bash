@@ -88,3 +88,13 @@ wait_pixel() {  # wait_pixel X Y COLOUR WHAT
     for _ in $(seq 1 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return 0; sleep 0.2; done
     fail "$4 (pixel $1,$2 is $(pixel "$1" "$2"), not $3)"
 }
+
+# Waits up to SECONDS for FILE to appear while the game runs.
+wait_file() {  # wait_file FILE SECONDS WHAT
+    for _ in $(seq 1 $(($2 * 10))); do
+        [ -e "$1" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited: $(cat "$WORK/game.err")"
+        sleep 0.1
+    done
+    fail "$3 within $2 s"
+}

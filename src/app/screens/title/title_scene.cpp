@@ -11,6 +11,7 @@
 #include "app/game_state.h"
 #include "app/screen_hooks.h"
 #include "app/text_util.h"
+#include "app/version.h"
 #include "game/draw/character_eyes.h"
 #include "game/draw/character_shape.h"
 #include "game/draw/glyph_batch.h"
@@ -111,9 +112,10 @@ void drawTitleTexts(const GameState& gs, sf::RenderTarget& target) {
     sf::FloatRect lb = sf::Text(line, gs.font, 16).getLocalBounds();
     pen = {std::round(400.f - lb.width / 2.f - lb.left), std::round(580.f - lb.height / 2.f - lb.top) + 16.f};
     addGlyphLine(foot, line, pen, sf::Color(255, 230, 140), sf::Color::Black);
-    sf::FloatRect vb = sf::Text("v1.1", gs.font, 16).getLocalBounds();
+    const std::string version = titleVersion();
+    sf::FloatRect vb = sf::Text(version, gs.font, 16).getLocalBounds();
     pen = {800.f - vb.width - vb.left - 10.f, 600.f - vb.height - vb.top - 8.f + 16.f};
-    addGlyphLine(foot, "v1.1", pen, sf::Color(220, 220, 240), sf::Color::Transparent);  // no outline
+    addGlyphLine(foot, version, pen, sf::Color(220, 220, 240), sf::Color::Transparent);  // no outline
     drawGlyphBatch(foot, target);
 }
 
