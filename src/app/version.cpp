@@ -11,5 +11,7 @@ std::string gameVersion() { return ZELK_VERSION; }
 std::string titleVersion() {
     const std::string version = gameVersion();
     const size_t second = version.find('.', version.find('.') + 1);
-    return "v" + version.substr(0, second);
+    std::string shown = "v";  // (a literal + a string is falsely flagged by GCC 12)
+    shown += version.substr(0, second);
+    return shown;
 }
